@@ -1,0 +1,4 @@
+// The driver-assist page inside the speedometer. Called by the logic task.
+#pragma once
+
+bool HmiViewDasVisible();

@@ -1,0 +1,19 @@
+// A number with its unit, as the trip and fuel pages show it.
+#pragma once
+
+#include "display/hmi_view/wide_text.h"
+#include "platform/types.h"
+
+using ValueText = WideText<10>;
+using UnitText = WideText<13>;
+
+// What the vehicle says about a number. Any other status counts as Blank.
+enum class ValueStatus : u8 { Valid = 0, Dashes = 1, Blank = 2 };
+
+struct Reading {
+    ValueText value{};
+    UnitText unit{};
+};
+
+// A fuel economy in tenths as "12.3", "--.-" or the absent line.
+ValueText economyText(u32 tenths, ValueStatus status);
