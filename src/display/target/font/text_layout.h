@@ -1,0 +1,15 @@
+// What goes into the layout of a text, and what comes out of it for each glyph.
+#pragma once
+
+#include "platform/types.h"
+
+// Automatic follows the first letter that has a direction.
+enum class ParagraphDirection : u8 { Automatic, LeftToRight, RightToLeft };
+
+// In whole pixels. The glyph's cell is drawn at (pen + dx + the glyph's own x offset, top + dy),
+// and the pen then moves on by `advance`, which unlike the glyph's own advance includes kerning.
+struct GlyphPlacement {
+    i16 advance = 0;
+    i16 dx = 0;
+    i16 dy = 0; // downwards
+};
