@@ -1,0 +1,19 @@
+// What the engine asks of its target beside drawing. Only one thread calls the engine, so the
+// target gives it no locks.
+#pragma once
+
+#include <chrono>
+
+struct tEglMutex;
+
+inline tEglMutex* egl_MutexCreate() { return nullptr; }
+inline void egl_MutexLock(tEglMutex*) {}
+inline void egl_MutexUnlock(tEglMutex*) {}
+
+// Follows every drawing call; packets need no flushing.
+inline void egl_DrawDone() {}
+
+void egl_Sleep(std::chrono::microseconds duration);
+
+// Monotonic.
+std::chrono::nanoseconds egl_ClockGetTime();
