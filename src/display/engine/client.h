@@ -1,0 +1,32 @@
+// The only way into the graphics engine for the rest of the system. One thread at a time may call
+// it; clientLookupEventId alone is safe from any thread once the connection is open.
+//
+// Unless it says otherwise a function returns 0, or -1 for a bad connection or id, or when the
+// engine's display could not be opened or has been closed.
+#pragma once
+
+#include "platform/types.h"
+
+#include <span>
+
+using gfxAnimationId = i16;
+using gfxAnimationValue = i32;
+
+// Opens the display and draws the design. Returns the connection, or -1 after reporting why not.
+// The options are "-retry" and "-debug", each followed by a number.
+i32 clientOpenConnection(std::span<const wchar_t* const> arguments = {});
+i32 clientCloseConnection(i32 connection);
+
+// While caching is on, changes are drawn by clientFlush and not at once.
+i32 clientSetCaching(i32 connection, bool on);
+i32 clientFlush(i32 connection);
+
+// The id of the animation or builtin with this name, else -1. Builtins cannot be sent to by id.
+gfxAnimationId clientLookupEventId(i32 connection, const wchar_t* name);
+
+i32 clientSendIndexEvent(i32 connection, gfxAnimationId id, gfxAnimationValue value);
+// Sends the low 16 bits of each character, then 0. A null text counts as an empty one.
+i32 clientSendIndexText(i32 connection, gfxAnimationId id, const wchar_t* text);
+
+// Sets the paragraph direction that texts are shaped with.
+void clientSetReadTextLayout(u8 mode);
