@@ -1,0 +1,16 @@
+// Draws rasters, and makes and frees their device bitmaps.
+#pragma once
+
+#include "display/engine/draw_attributes.h"
+
+// A raster without a bitmap is skipped.
+void gfxDrawRaster(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttributes& attributes,
+                   const gfxRaster& raster, const gfxTransform& world);
+
+// Copies an area from the layer's off-screen bitmap to its window.
+void gfxCopyLayerArea(const gfxLayerDevice& device, tEglGC& gc, const gfxRect& area);
+
+// For a raster whose pixels lie in an image bank. A failure is reported and leaves it without one.
+void gfxCreateRasterBitmap(gfxRaster& raster);
+
+void gfxFreeRasterBitmaps(gfxRaster& raster);
