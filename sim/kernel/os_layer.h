@@ -1,0 +1,9 @@
+// The simulated board's own handle on the OS abstraction layer.
+#pragma once
+
+namespace sim {
+
+// Lets os_start return, now or as soon as it is called.
+void shutDownOsLayer();
+
+} // namespace sim
