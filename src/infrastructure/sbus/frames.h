@@ -41,7 +41,7 @@ std::span<const SbusFrameId, kFrameCount> allFrames();
 std::optional<std::size_t> frameOrdinal(SbusFrameId id);
 
 // The cluster comes up once the vehicle has sent each of these.
-constexpr std::array kInitialStateFrames{
+inline constexpr std::array kInitialStateFrames{
     SBUS_POWER_DATA,
     SBUS_ODO_TRIP_DATA,
     SBUS_LH_BUTTON_DATA,
