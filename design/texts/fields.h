@@ -1,0 +1,45 @@
+// The room that each kind of text has on the screen. The screens draw their text boxes from these
+// rows, and the text compiler breaks and checks every message against them, in every language.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+namespace design {
+
+struct Field {
+    std::string_view name;
+    int size;  // of the font, in pixels
+    int width; // in pixels
+    int lines = 1;
+    int characters = 29; // of one line, without the terminator
+};
+
+// clang-format off
+inline constexpr Field kFields[] = {
+    // The left-hand area.
+    {.name = "LhsHeadline",   .size = 25, .width = 224},
+    {.name = "LhsRow",        .size = 27, .width = 246},
+    {.name = "LhsLine",       .size = 27, .width = 264},
+    {.name = "LhsBottom",     .size = 23, .width = 200},
+    {.name = "Unit",          .size = 23, .width = 110, .characters = 12},
+
+    // Warnings.
+
+    // Settings.
+
+    // Infotainment.
+
+    // Driver assist.
+
+    // The cluster's face.
+};
+// clang-format on
+
+// A name that is not in the table does not compile.
+consteval Field field(std::string_view name) {
+    return *std::find_if(std::begin(kFields), std::end(kFields),
+                         [name](const Field& row) { return row.name == name; });
+}
+
+} // namespace design
