@@ -1,13 +1,12 @@
 // Measures texts as the process draws them, without a display: for the build's tools and for tests.
 #pragma once
 
+#include "display/target/font/linked_fonts.h"
+
 #include <memory>
 #include <string_view>
 
 struct tFontContext;
-
-inline constexpr const char* kLinkedFontPath = "/fonts/LinkedFont.ltt";
-inline constexpr const char* kTaiwaneseLinkedFontPath = "/fonts/LinkedFontTaiwanese.ltt";
 
 class TextMeter {
 public:
