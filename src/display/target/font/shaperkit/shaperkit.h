@@ -28,6 +28,7 @@ struct tShaperGlyph {
 };
 using ShaperGlyphs = std::vector<tShaperGlyph>;
 
+// What joiners and direction marks become. The shaper leaves these out of its result.
 inline constexpr u16 kRemovedGlyph = 0xFFFE;
 
 inline constexpr u32 kCharRightToLeft = 1 << 0;

@@ -55,7 +55,7 @@ bool shapeItem(Shaper& shaper, std::span<const u32> text, const Item& item,
                std::span<const hb_feature_t> features = {}) {
     hb_buffer_t* buffer = shaper.buffer.get();
     hb_buffer_clear_contents(buffer);
-    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_set_invisible_glyph(buffer, kRemovedGlyph);
     hb_buffer_set_script(buffer, item.script);
     hb_buffer_set_direction(buffer,
                             isRightToLeft(item.level) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -94,8 +94,11 @@ void appendShapedItem(Shaper& shaper, const ShaperFont& font, std::span<const tS
     const hb_glyph_position_t* positions =
         hb_buffer_get_glyph_positions(shaper.buffer.get(), nullptr);
     for (unsigned index = 0; index < count; ++index) {
-        tShaperGlyph glyph = text[infos[index].cluster];
         const hb_codepoint_t local = infos[index].codepoint;
+        if (local == kRemovedGlyph) {
+            continue;
+        }
+        tShaperGlyph glyph = text[infos[index].cluster];
         glyph.glyphId = local != 0 ? static_cast<u16>(component.glyphBase + local) : 0;
         glyph.advance = advanceOf(font, glyph.glyphId, advanceChange(shaper, component, index));
         glyph.offset = font.funcs.scaleDesignUnits(font.client, positions[index].x_offset,
