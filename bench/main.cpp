@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    sim::keepToOneCore();
     sim::powerOnBoard();
     benchmark::RunSpecifiedBenchmarks();
     sim::halt();

@@ -95,6 +95,10 @@ void setCurrentPriority(int priority);
 // From now on no event fires before its time on the wall clock. A slow host lags and catches up.
 void followWallClock();
 
+// Keeps the caller, and the threads made after this call, on the host core that it is on. They take
+// turns anyway, and a switch within one core is about four times as fast.
+void keepToOneCore();
+
 // Freezes every other thread for good, so that the caller can leave main and run the static
 // destructors. Locks that frozen threads hold no longer keep anybody out.
 void halt();

@@ -57,9 +57,11 @@ int Condition::waitUntil(Mutex& mutex, Duration deadline) {
     if (mutex.owner() != currentThread()) {
         return EPERM;
     }
+    const int lockCount = mutex.lockCount();
     mutex.release();
     const bool signalled = Scheduler::instance().block(this, "a condition", deadline);
     mutex.lock();
+    mutex.mLockCount = lockCount;
     return signalled ? 0 : ETIMEDOUT;
 }
 

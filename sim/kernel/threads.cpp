@@ -3,6 +3,7 @@
 #include "sim/kernel/scheduler.h"
 
 #include <cerrno>
+#include <sched.h>
 
 namespace sim {
 
@@ -16,6 +17,14 @@ platform::ThreadId spawn(std::string name, int priority, std::function<void()> b
 void setCurrentPriority(int priority) {
     Scheduler::instance().current().priority = priority;
     Scheduler::instance().checkpoint();
+}
+
+void keepToOneCore() {
+    if (const int core = sched_getcpu(); core >= 0) {
+        cpu_set_t cores{};
+        CPU_SET(core, &cores);
+        sched_setaffinity(0, sizeof cores, &cores);
+    }
 }
 
 } // namespace sim

@@ -38,7 +38,7 @@ public:
     Condition(const Condition&) = delete;
     Condition& operator=(const Condition&) = delete;
 
-    // The caller holds the mutex once; it is released while waiting.
+    // The caller holds the mutex; it is released while waiting.
     int wait(Mutex& mutex);
     // ETIMEDOUT when now() reaches the deadline first.
     int waitUntil(Mutex& mutex, Duration deadline);
