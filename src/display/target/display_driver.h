@@ -2,7 +2,7 @@
 // start of a render list. The hardware layers are in driver_layers.h.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/registers.h"
 
 #include <array>
 #include <atomic>
@@ -17,6 +17,9 @@ struct tDisplayConfig {
     u16 width = kDisplayWidth;
     u16 height = kDisplayHeight;
 };
+
+// The controller's registers; false while the driver is closed.
+extern platform::RegisterWindow drv_reg;
 
 // Interrupts since opening: finished render lists, and vertical syncs.
 extern std::atomic<u32> drv_isr;
@@ -36,7 +39,8 @@ void DrvStartList(u32 physicalAddress, u32 words);
 // Sleeps until the next vertical sync, or for one millisecond while both outputs are off.
 void DrvWaitVsync();
 
-void driver_isr();
+// Never wakes a thread, so it always returns false.
+bool driver_isr();
 
 // Hooks of the engine for which this board has nothing to do.
 inline constexpr int kDrvNoEvent = -5;
@@ -44,3 +48,10 @@ inline int DrvPollEvent() { return kDrvNoEvent; }
 inline bool DrvTargetBeforeInit() { return true; }
 inline bool DrvTargetAfterInit() { return true; }
 inline bool DrvTargetReady() { return true; }
+
+namespace gfx {
+
+// Sets or clears bits of a unit's display control in one step, for the layer operations.
+void switchDisplayControl(u32 unit, u16 bits, bool on);
+
+} // namespace gfx

@@ -2,7 +2,7 @@
 // target gives it no locks.
 #pragma once
 
-#include <chrono>
+#include "platform/clock.h"
 
 struct tEglMutex;
 
@@ -13,7 +13,5 @@ inline void egl_MutexUnlock(tEglMutex*) {}
 // Follows every drawing call; packets need no flushing.
 inline void egl_DrawDone() {}
 
-void egl_Sleep(std::chrono::microseconds duration);
-
-// Monotonic.
-std::chrono::nanoseconds egl_ClockGetTime();
+inline void egl_Sleep(platform::Duration duration) { platform::sleepFor(duration); }
+inline platform::Duration egl_ClockGetTime() { return platform::now(); }

@@ -4,8 +4,6 @@
 
 #include "platform/types.h"
 
-#include <cstddef>
-
 inline constexpr u32 kVideoAlignment = 64;
 
 struct tVideoBuffer {
@@ -22,7 +20,7 @@ bool DrvVideoAlloc(tVideoBuffer& buffer);
 void DrvVideoFree(tVideoBuffer& buffer);
 
 // 0 when the range does not lie in video memory.
-u32 DrvVideoPhysAddr(const void* virtualAddress, std::size_t length);
+u32 DrvVideoPhysAddr(const void* virtualAddress, u32 length);
 
 u32 DrvVideoBytesInUse();
 
