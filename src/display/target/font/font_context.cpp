@@ -44,15 +44,32 @@ bool shapeComplexText(tFontContext& context) {
                          shaperkit_bidiReorder(shaper, glyphs, paragraph.level));
 }
 
+// The engine erases only a text's own box, so a mark outside it would be left behind.
+void keepMarksInCell(tFontContext& context) {
+    for (tShaperGlyph& glyph : context.glyphs) {
+        if (glyph.offset.y == 0) {
+            continue;
+        }
+        if (const auto map = fontkit_get_glyphmap(*context.rasterizer, glyph.glyphId)) {
+            const FontFixed highest = toFontFixed(context.cell.above - map->top);
+            const FontFixed lowest = toFontFixed(map->rows - map->top - context.cell.below);
+            glyph.offset.y = std::min(std::max(glyph.offset.y, lowest), highest);
+        }
+    }
+}
+
 bool recallOrShapeComplexText(tFontContext& context, std::wstring_view text) {
     const FontScaleMatrix scale = fontkit_get_scale_matrix(*context.rasterizer);
-    const ShapedTextCache::Setting setting = {scale.xx, scale.yy, context.direction};
+    const ShapedTextCache::Setting setting = {scale.xx, scale.yy, context.cell, context.direction};
     if (const ShaperGlyphs* shaped = context.shapedTexts.find(text, setting)) {
         context.glyphs = *shaped;
         return true;
     }
     if (!shapeComplexText(context)) {
         return false;
+    }
+    if (context.cell != CellRows{}) {
+        keepMarksInCell(context);
     }
     context.shapedTexts.remember(text, setting, context.glyphs);
     return true;
@@ -124,7 +141,7 @@ std::string_view selectFont(tFontContext& context, const LinkedFontName& name) {
     return fontkit_set_flags(kit, kFontKitGlyphIds) != FontError::None ? "fontkit_set_flags" : "";
 }
 
-bool setPixelSize(tFontContext& context, int xSize, int ySize) {
+bool setPixelSize(tFontContext& context, int xSize, int ySize, CellRows cell) {
     if (context.rasterizer == nullptr) {
         return false;
     }
@@ -134,6 +151,8 @@ bool setPixelSize(tFontContext& context, int xSize, int ySize) {
         printKitError("fontkit_set_scale", fontkit_get_error(kit));
         return false;
     }
+    context.cell = cell;
+    fontkit_set_ceiling(kit, cell.above);
     if (fontkit_set_flags(kit, kFontKitForceAutohint) != FontError::None) {
         printKitError("fontkit_set_flags - FLAGS_FORCE_AUTOHINT", fontkit_get_error(kit));
     }

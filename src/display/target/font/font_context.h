@@ -21,6 +21,7 @@ struct tFontContext {
     ShaperFontPtr shaperFont;
     ShaperGlyphs glyphs; // of the text shaped last
     ShapedTextCache shapedTexts;
+    CellRows cell;
     ParagraphDirection direction = ParagraphDirection::Automatic;
 };
 
@@ -39,7 +40,7 @@ void printKitError(const char* call, FontError error);
 inline constexpr std::string_view kSetFontCall = "fontkit_set_font";
 std::string_view selectFont(tFontContext& context, const LinkedFontName& name);
 
-bool setPixelSize(tFontContext& context, int xSize, int ySize);
+bool setPixelSize(tFontContext& context, int xSize, int ySize, CellRows cell = {});
 
 // Fills the context's glyphs, from left to right.
 bool shapeText(tFontContext& context, std::wstring_view text);

@@ -136,7 +136,9 @@ int FontSetScale(const tFontHeader* font) {
         return -1;
     }
     const tFontFormat& format = gfxFontFormats[font->fontIndex];
-    return font::setPixelSize(font::engineContext(), format.xSize, format.ySize) ? 0 : -1;
+    const CellRows cell = {.above = format.baselineRow,
+                           .below = font->cellHeight - format.baselineRow};
+    return font::setPixelSize(font::engineContext(), format.xSize, format.ySize, cell) ? 0 : -1;
 }
 
 bool FontTextHasRightToLeft(std::wstring_view text) {

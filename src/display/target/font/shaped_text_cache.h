@@ -14,6 +14,7 @@ public:
     struct Setting {
         FontFixed xScale = 0;
         FontFixed yScale = 0;
+        CellRows cell;
         ParagraphDirection direction = ParagraphDirection::Automatic;
         bool operator==(const Setting&) const = default;
     };

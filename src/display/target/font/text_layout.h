@@ -6,6 +6,14 @@
 // Automatic follows the first letter that has a direction.
 enum class ParagraphDirection : u8 { Automatic, LeftToRight, RightToLeft };
 
+// The rows of a font's cell on either side of the baseline, within which all glyphs are kept. Both
+// 0 = no limit.
+struct CellRows {
+    int above = 0;
+    int below = 0;
+    bool operator==(const CellRows&) const = default;
+};
+
 // In whole pixels. The glyph's cell is drawn at (pen + dx + the glyph's own x offset, top + dy),
 // and the pen then moves on by `advance`, which unlike the glyph's own advance includes kerning.
 struct GlyphPlacement {

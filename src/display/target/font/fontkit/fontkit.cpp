@@ -155,6 +155,8 @@ FontError fontkit_set_scale(FontKitState& state, const FontScaleMatrix& scale) {
 
 FontScaleMatrix fontkit_get_scale_matrix(const FontKitState& state) { return state.scale; }
 
+void fontkit_set_ceiling(FontKitState& state, int rows) { state.ceiling = rows; }
+
 u16 fontkit_linked_char_lookup(FontKitState& state, u32 characterOrGlyph) {
     if (!hasComponent(state)) {
         return 0;

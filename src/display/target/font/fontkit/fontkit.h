@@ -59,6 +59,9 @@ struct FontScaleMatrix {
 FontError fontkit_set_scale(FontKitState& state, const FontScaleMatrix& scale);
 FontScaleMatrix fontkit_get_scale_matrix(const FontKitState& state);
 
+// Accents that would reach more rows above the baseline are flattened to fit. 0 = no limit.
+void fontkit_set_ceiling(FontKitState& state, int rows);
+
 // Selects the component that has the character or linked glyph id, and returns the glyph's id
 // there. A character that none has selects component 0 and gives 0.
 u16 fontkit_linked_char_lookup(FontKitState& state, u32 characterOrGlyph);

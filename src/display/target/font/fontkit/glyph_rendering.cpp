@@ -33,6 +33,23 @@ bool applyScale(OpenedFont& font, const FontScaleMatrix& scale) {
     return true;
 }
 
+// Only what stands above the capitals is compressed, so the letter keeps its height.
+void flattenUnderCeiling(const FontKitState& state, FT_Outline& outline) {
+    const FT_Pos capitals = toFreeTypeLength(state.scale.yy / 4 * 3);
+    const FT_Pos ceiling = toFreeTypeLength(toFontFixed(state.ceiling));
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    if (ceiling <= capitals || box.yMax <= ceiling) {
+        return;
+    }
+    for (FT_Vector& point : std::span(outline.points, outline.n_points)) {
+        if (point.y > capitals) {
+            point.y =
+                capitals + FT_MulDiv(point.y - capitals, ceiling - capitals, box.yMax - capitals);
+        }
+    }
+}
+
 FT_Error render(const FontKitState& state, u16 localGlyph) {
     const FontComponent& component = *state.component;
     FT_Face face = component.font->face.get();
@@ -50,6 +67,7 @@ FT_Error render(const FontKitState& state, u16 localGlyph) {
             .xx = kFontFixedOne, .xy = component.italicShear, .yx = 0, .yy = kFontFixedOne};
         FT_Outline_Transform(&face->glyph->outline, &shear);
     }
+    flattenUnderCeiling(state, face->glyph->outline);
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT);
 }
 

@@ -58,6 +58,7 @@ struct FontKitState {
     std::optional<CharacterMapId> characterMap;
     u32 flags = 0;
     FontScaleMatrix scale;
+    int ceiling = 0;
     FontError error = FontError::None;
 
     FontError finish(FontError outcome) { return error = outcome; }

@@ -103,6 +103,17 @@ TEST_F(Shaping, RememberedTextsFollowTheSize) {
     EXPECT_NEAR(shape(L"\u0639")[0].advance, large / 2, 2);
 }
 
+TEST_F(Shaping, AccentsAndMarksStayInTheCell) {
+    const CellRows cell = {.above = 26, .below = 8};
+    font::setPixelSize(mContext, 27, 27, cell);
+    for (const tShaperGlyph& glyph : shape(L"ÅŮЙ \u0627\u064B \u0625\u0650 \u064A\u064D")) {
+        const FontKitGlyphMap map = font::renderGlyph(mContext, glyph.glyphId).value();
+        const int top = map.top - font::placementOf(glyph).dy;
+        EXPECT_LE(top, cell.above) << glyph.sourceIndex;
+        EXPECT_LE(map.rows - top, cell.below) << glyph.sourceIndex;
+    }
+}
+
 TEST_F(Shaping, MissingCharactersTakeTheSubstitutesRoom) {
     const FontFixed substitute = shape(L"\uF8FF")[0].advance;
     ASSERT_NE(glyphOf(kSubstituteCharacter), 0);
