@@ -43,7 +43,7 @@ int Mutex::unlock() {
     return 0;
 }
 
-int Mutex::destroy() { return mLockCount > 0 && !Scheduler::instance().halted() ? EBUSY : 0; }
+int Mutex::destroy() const { return mLockCount > 0 && !Scheduler::instance().halted() ? EBUSY : 0; }
 
 void Mutex::release() {
     const sim::Thread* next = Scheduler::instance().wakeOne(this);

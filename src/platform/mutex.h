@@ -14,10 +14,10 @@ public:
     Mutex(const Mutex&) = delete;
     Mutex& operator=(const Mutex&) = delete;
 
-    int lock();    // EDEADLK when the caller holds it and it is not recursive
-    int tryLock(); // EBUSY when it cannot be had at once
-    int unlock();  // EPERM when the caller does not hold it
-    int destroy(); // EBUSY while it is held
+    int lock();          // EDEADLK when the caller holds it and it is not recursive
+    int tryLock();       // EBUSY when it cannot be had at once
+    int unlock();        // EPERM when the caller does not hold it
+    int destroy() const; // EBUSY while it is held
 
     ThreadId owner() const { return mOwner; }
     int lockCount() const { return mLockCount; }
