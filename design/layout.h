@@ -8,14 +8,9 @@
 
 namespace design::layout {
 
-constexpr int kTachometerLayer = 2;
-constexpr int kInfotainmentLayer = 3;
-constexpr int kSpeedometerLayer = 4;
-constexpr int kStatusLayer = 5;
-
 constexpr Point kTachometerCentre{215, 211};
 constexpr Point kSpeedometerCentre{1065, 211};
-constexpr int kDialRadius = 205;
+constexpr int kDialRadius = 203;
 // An opened dial keeps its numerals and its short pointer outside this radius.
 constexpr int kOpenDialRadius = 160;
 
@@ -35,11 +30,14 @@ constexpr std::array<Point, 4> kDedicatedTelltales{
 constexpr Box kTelltaleArea{425, 3, 429, 70};
 constexpr Box kInfotainmentArea{440, 76, 400, 234};
 constexpr Box kGaugeArea{436, 312, 408, 58};
+constexpr int kGaugeSymbolSize = 28;
+constexpr Point kCoolantSymbol{450, 352};
+constexpr Point kFuelSymbol{830, 352};
 constexpr Box kStatusArea{440, 378, 400, 36};
 
 // Driver assist, inside the opened speedometer; it narrows as kLeftArea does.
 constexpr Box kDriverAssistArea{930, 62, 270, 270};
-constexpr Box kDriveModeArea{975, 334, 180, 30};
-constexpr Box kGearArea{985, 366, 160, 36};
+constexpr Box kDriveModeArea{945, 334, 240, 30};
+constexpr Box kGearArea{985, 364, 160, 36};
 
 } // namespace design::layout

@@ -15,7 +15,8 @@ constexpr Colour kBlack = rgb(0x000000);
 constexpr Colour kText = rgb(0xF8F8F8);
 constexpr Colour kTextSecondary = rgb(0xA0A8B0); // units, captions, rows that are not selected
 constexpr Colour kTextDisabled = rgb(0x606870);
-constexpr Colour kTrack = rgb(0x303840); // the empty part of a bar, hairlines
+constexpr Colour kTrack = rgb(0x303840); // the empty part of a bar
+constexpr Colour kDivider = rgb(0x182028);
 constexpr Colour kPanel = rgb(0x101820);
 
 // These mean what they mean on any dashboard, in both variants.

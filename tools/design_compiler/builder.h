@@ -211,7 +211,8 @@ class Clip : public Group {
 public:
     using Group::Group;
     // A driven width grows from the left edge and a driven height from the bottom edge, from 0 at
-    // the start up to the box's own. Offsets move the content left and down.
+    // the start up to the box's own. Offsets move the content left and down; a clip that has them
+    // must hold nothing to the left of or below its box.
     Clip with(ClipAttribute attribute, const std::string& name) const;
 };
 

@@ -9,6 +9,9 @@
 
 namespace design {
 
+inline constexpr const char* kFontFamily = "Roboto Condensed";
+inline constexpr double kCapitalHeight = 0.711; // as a share of the font's size
+
 // A position in a drawing, where fractions of a pixel count.
 struct Spot {
     double x = 0;

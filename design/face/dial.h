@@ -1,0 +1,48 @@
+// The artwork that the tachometer and the speedometer have in common.
+#pragma once
+
+#include "design/layout.h"
+#include "display/hmi_view/cluster/cluster_decks.h"
+#include "tools/design_compiler/builder.h"
+
+namespace design {
+
+// A scale runs clockwise from -kScaleEnd to +kScaleEnd degrees.
+constexpr double kScaleEnd = 135;
+constexpr double kRingWidth = 4;
+constexpr double kRingRadius = layout::kDialRadius - kRingWidth / 2;
+
+// Dial artwork is drawn about (0, 0).
+constexpr Point kHub{};
+constexpr Box kDialBox = centredAt(kHub, 2 * layout::kDialRadius, 2 * layout::kDialRadius);
+
+// Readings are in the unit of the numerals times `perNumeralUnit`.
+struct Dial {
+    const char* name;
+    Point centre;
+    int fullScale;
+    int minorStep;
+    int majorStep;
+    int openNumeralStep; // the opened dial has room for fewer numerals
+    int perNumeralUnit;
+    double numeralSize;
+    double openNumeralSize;
+    const char* unit;
+
+    double angleOf(double reading) const { return (2 * reading / fullScale - 1) * kScaleEnd; }
+};
+
+Drawing dialFace();
+Drawing dialPlate(); // the face with its ring
+Drawing dialScale(const Dial& dial, DialLayout layout);
+Drawing redZone(const Dial& dial, DialLayout layout, int fromReading);
+
+// Draws the pointer of this layout into a group that turns it about the dial's centre.
+void dialPointer(Group turning, const Dial& dial, DialLayout layout);
+void dialHub(Group group, const Dial& dial);
+
+// The pointer, and the hub if the layout has one, driven by 0 to `fullScaleValue` on `name`.
+void drivenPointer(Group card, const Dial& dial, DialLayout layout, const std::string& name,
+                   int fullScaleValue);
+
+} // namespace design

@@ -1,0 +1,61 @@
+#include "design/face/dial.h"
+#include "design/face/face.h"
+#include "design/theme.h"
+
+namespace design {
+namespace {
+
+constexpr Dial kSpeedometer{.name = "speedometer",
+                            .centre = layout::kSpeedometerCentre,
+                            .fullScale = 260,
+                            .minorStep = 10,
+                            .majorStep = 20,
+                            .openNumeralStep = 40,
+                            .perNumeralUnit = 1,
+                            .numeralSize = 26,
+                            .openNumeralSize = 18,
+                            .unit = "km/h"};
+
+Drawing milesScale() {
+    constexpr double kKilometresPerMile = 1.609344;
+    constexpr int kFullScale = 160;
+    constexpr int kStep = 10;
+    constexpr int kRadius = 118;
+
+    Drawing scale("miles_scale", centredAt(kHub, 2 * (kRadius + 2), 2 * (kRadius + 2)));
+    for (int miles = 0; miles <= kFullScale; miles += kStep) {
+        const double angle = kSpeedometer.angleOf(miles * kKilometresPerMile);
+        const bool major = miles % (2 * kStep) == 0;
+        scale.line(polar(kHub, kRadius - (major ? 7 : 3), angle), polar(kHub, kRadius, angle),
+                   stroked(theme::kAccent, major ? 2 : 1.5));
+        if (major) {
+            scale.lettering(std::to_string(miles), polar(kHub, kRadius - 24, angle), 18,
+                            theme::kAccent);
+        }
+    }
+    return scale.lettering("mph", Point{0, 62}, 18, theme::kAccent);
+}
+
+} // namespace
+
+void speedometer(Group layer) {
+    welcomeDial(layer, kSpeedometer);
+    const Group gauge = layer.fade("speedometer_gauge_opacity");
+    gearIndicator(gauge);
+    driveMode(gauge);
+
+    const Deck layouts = gauge.deck("speedometer_deck");
+    for (const DialLayout layout : {DialLayout::Plain, DialLayout::Open}) {
+        const Group card = layouts.card(layout);
+        card.picture(dialScale(kSpeedometer, layout), kSpeedometer.centre);
+        // In the opened dial driver assist has the second scale's place.
+        if (layout == DialLayout::Plain) {
+            card.deck("secondary_scale_deck")
+                .cardFor({1, 2})
+                .picture(milesScale(), kSpeedometer.centre);
+        }
+        drivenPointer(card, kSpeedometer, layout, "speedometer_gauge", kSpeedometerFullScale);
+    }
+}
+
+} // namespace design
