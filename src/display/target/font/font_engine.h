@@ -8,6 +8,7 @@
 //     for (int i = 0; i < glyphs; ++i) { FontGetGlyph(font, i); FontGetPlacement(i); ... }
 #pragma once
 
+#include "display/target/font/font_request.h"
 #include "display/target/font/font_tables.h"
 #include "display/target/font/text_layout.h"
 #include "platform/types.h"
@@ -39,7 +40,7 @@ int SetFontEngine(u8 selection);
 u8 GetFontEngine();
 
 // Fonts outside hmi_fonts do not exist.
-inline int FontFindUnlistedFont() { return -1; }
+inline int FontFindUnlistedFont(const gfxFontRequest& /*request*/) { return -1; }
 inline const tFontHeader* FontOpenUnlistedFont() { return nullptr; }
 
 const wchar_t* FontGetName(const tFontHeader* font);

@@ -1,0 +1,19 @@
+// Formatted messages for the engine's error reporter.
+#pragma once
+
+#include "display/engine/utilities.h"
+#include "display/hmi_rt/gfx_error.h"
+
+#include <array>
+
+namespace gfx {
+
+template <typename... Arguments>
+void reportError(const wchar_t* format, Arguments... arguments) {
+    constexpr std::size_t kCapacity = 256;
+    std::array<wchar_t, kCapacity> message{};
+    gfxWidePrintf(message, format, arguments...);
+    HmiGfxReportError(message.data());
+}
+
+} // namespace gfx

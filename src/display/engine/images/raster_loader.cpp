@@ -1,0 +1,79 @@
+#include "display/engine/images/raster_loader.h"
+
+#include "display/engine/device/dib.h"
+#include "display/engine/device/rasters.h"
+#include "display/engine/images/png_decoder.h"
+#include "display/target/ddb_loader.h"
+#include "display/target/egl_bitmap.h"
+#include "platform/files.h"
+
+#include <string>
+
+namespace {
+
+// Stands in the mask reference of a file's picture that has per-pixel alpha.
+constexpr i32 kOwnAlphaPlane = 0;
+
+bool sharesBitmap(const gfxRaster& raster) {
+    return std::any_of(hmi_rasters.begin(), hmi_rasters.end(), [&](const gfxRaster& other) {
+        return &other != &raster && other.colourBitmap == raster.colourBitmap;
+    });
+}
+
+std::string narrowed(std::wstring_view path) {
+    std::string bytes;
+    for (const wchar_t character : path) {
+        bytes += static_cast<char>(character);
+    }
+    return bytes;
+}
+
+bool loadPng(const wchar_t* path, gfxRaster& raster) {
+    const platform::File file = platform::openFile(narrowed(path));
+    const std::optional<gfx::PixelRows> rows = file ? gfx::decodePng(file.get()) : std::nullopt;
+    if (!rows) {
+        return false;
+    }
+    const std::optional<gfxRaster> made = gfxCreateRasterFromPixels(*rows, raster);
+    if (!made) {
+        return false;
+    }
+    raster.format = made->format;
+    raster.width = made->width;
+    raster.height = made->height;
+    raster.colourBitmap = made->colourBitmap;
+    raster.maskBitmap = made->maskBitmap;
+    raster.hasAlpha = made->format == gfx::kDepthArgb;
+    raster.maskReference = raster.hasAlpha ? kOwnAlphaPlane : kNoImageReference;
+    return true;
+}
+
+} // namespace
+
+bool gfxLoadPngRaster(const wchar_t* path, i16 rasterRow) {
+    gfxRaster& raster = hmi_rasters[rasterRow];
+    gfx::emptyRaster(raster);
+    if (path == nullptr || *path == L'\0') {
+        return false;
+    }
+    return DdbImageLoad(path, &raster) || loadPng(path, raster);
+}
+
+namespace gfx {
+
+void releasePicture(gfxRaster& raster) {
+    if (raster.colourBitmap != nullptr && sharesBitmap(raster)) {
+        raster.colourBitmap = nullptr;
+        raster.maskBitmap = nullptr;
+    } else if (!DrvRasterFreeBitmap(raster)) {
+        gfxFreeRasterBitmaps(raster);
+    }
+}
+
+void emptyRaster(gfxRaster& raster) {
+    releasePicture(raster);
+    raster.width = 0;
+    raster.height = 0;
+}
+
+} // namespace gfx
