@@ -1,6 +1,7 @@
 // The bottom line of the centre column, and the hairlines that divide the column.
 #include "design/face/face.h"
 #include "design/layout.h"
+#include "design/texts/fields.h"
 #include "design/theme.h"
 
 namespace design {
@@ -32,7 +33,7 @@ void odometer(Group group) {
                style(theme::kTextDisabled, Align::Left));
     group.text("odometer_text", column(kValueEnd - kValueWidth, kValueWidth),
                style(theme::kText, Align::Right));
-    group.text("odometer_units_text", column(kValueEnd + 6, 52),
+    group.text("odometer_units_text", column(kValueEnd + 6, field("OdometerUnit").width),
                style(theme::kTextSecondary, Align::Left));
 }
 
@@ -41,7 +42,8 @@ void odometer(Group group) {
 void statusLine(Group layer) {
     outsideTemperature(layer.fade("oat_opacity"));
     layer.fade("compass_opacity")
-        .text("compass_text", column(165, 70), style(theme::kText, Align::Centre));
+        .text("compass_text", column(165, field("Compass").width),
+              style(theme::kText, Align::Centre));
     odometer(layer.fade("odometer_opacity"));
 }
 

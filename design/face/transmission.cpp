@@ -1,6 +1,7 @@
 // The gear indicator and the drive mode, in the gap at the bottom of the speedometer's scale.
 #include "design/face/face.h"
 #include "design/layout.h"
+#include "design/texts/fields.h"
 #include "design/theme.h"
 
 namespace design {
@@ -54,17 +55,17 @@ void driveMode(Group layer) {
     constexpr Box kArea = layout::kDriveModeArea;
     constexpr int kSteps = 3;
     constexpr int kStepPitch = 15;
-    constexpr int kWordWidth = 92;
+    constexpr Field kWord = field("DriveMode");
 
     const Group shown = layer.toggle("drive_mode_deck");
     const Group words =
         shown.states("drive_mode_text_status", {{.value = 0, .colour = theme::kTextDisabled},
                                                 {.value = 1, .colour = theme::kText}});
-    words.text("drive_mode_comfort_text", {kArea.x, kArea.y, kWordWidth, kArea.height},
-               {.size = theme::kFontCaption, .align = Align::Right});
+    words.text("drive_mode_comfort_text", {kArea.x, kArea.y, kWord.width, kArea.height},
+               {.size = kWord.size, .align = Align::Right});
     words.text("drive_mode_sport_text",
-               {kArea.right() - kWordWidth, kArea.y, kWordWidth, kArea.height},
-               {.size = theme::kFontCaption, .align = Align::Left});
+               {kArea.right() - kWord.width, kArea.y, kWord.width, kArea.height},
+               {.size = kWord.size, .align = Align::Left});
 
     const auto stepBox = [&](int step) {
         return centredAt(kArea.centre() + Point{(step - 2) * kStepPitch, 0}, 12, 8);

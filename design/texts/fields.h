@@ -33,6 +33,9 @@ inline constexpr Field kFields[] = {
     // Driver assist.
 
     // The cluster's face.
+    {.name = "DriveMode",     .size = 23, .width = 92},
+    {.name = "Compass",       .size = 25, .width = 70, .characters = 2},
+    {.name = "OdometerUnit",  .size = 25, .width = 52, .characters = 3},
 };
 // clang-format on
 

@@ -108,7 +108,7 @@ TextField addField(Node& parent, Box box, const TextStyle& style, Binding source
     Node& group = following(parent, style.colour).add(Stage{});
     group.add(Shape{.box = box});
     const TextField field(
-        group.add(Field{.box = box, .style = style, .bindings = {std::move(source)}}));
+        group.add(Readout{.box = box, .style = style, .bindings = {std::move(source)}}));
     return style.align == Align::Reading ? field.with(TextAttribute::JustifyMode, kReadingOrderName)
                                          : field;
 }
@@ -130,7 +130,7 @@ void Object::setId(unsigned id) const {
 }
 
 TextField TextField::with(TextAttribute attribute, const std::string& name) const {
-    bind(*mNode, std::get<Field>(mNode->content).bindings,
+    bind(*mNode, std::get<Readout>(mNode->content).bindings,
          {static_cast<unsigned>(attribute), name});
     return *this;
 }

@@ -421,7 +421,7 @@ private:
                          {.fg = toEngineColour(label.style.colour)});
     }
 
-    gfxObjectRef add(const Node& node, const Field& field, const Surroundings& around) {
+    gfxObjectRef add(const Node& node, const Readout& field, const Surroundings& around) {
         checkText(node, field.box, around);
         const Line line = lineIn(node, field.box, field.style.size);
         const gfxRect box = cornerBox(1, line.cellHeight);

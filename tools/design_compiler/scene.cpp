@@ -17,7 +17,7 @@ std::string title(const Card& card) { return "card " + std::to_string(card.value
 std::string title(const Window& /*window*/) { return "clip"; }
 std::string title(const Shape& shape) { return shape.colour ? "rectangle" : "frame"; }
 std::string title(const Lettering& label) { return "label " + quoted(label.text); }
-std::string title(const Field& field) { return "text " + quoted(field.bindings.front().name); }
+std::string title(const Readout& field) { return "text " + quoted(field.bindings.front().name); }
 std::string title(const Artwork& artwork) { return "picture " + quoted(artwork.name); }
 
 std::string wayTo(const Node& node) {

@@ -55,7 +55,7 @@ struct Lettering {
     std::string text;
 };
 
-struct Field {
+struct Readout {
     Box box;
     TextStyle style;
     std::vector<Binding> bindings{};
@@ -69,7 +69,7 @@ struct Artwork {
     std::string pathName{};
 };
 
-using Content = std::variant<Stage, DeckOfCards, Card, Window, Shape, Lettering, Field, Artwork>;
+using Content = std::variant<Stage, DeckOfCards, Card, Window, Shape, Lettering, Readout, Artwork>;
 
 struct Node {
     Scene* scene;
