@@ -1,14 +1,13 @@
 #include "display/target/font/fontkit/kit_state.h"
 #include "display/target/font/linked_fonts.h"
 #include "sim/board/file_root.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include <unistd.h>
 
 namespace {
 
@@ -93,10 +92,7 @@ protected:
         fs::copy(mRoot / "fonts/RobotoCondensed-Regular.ttf", mRoot / "fonts/latin.ttf");
         sim::setBoardRoot(mRoot);
     }
-    ~LinkedFont() override {
-        sim::setBoardRoot(mBuiltRoot);
-        fs::remove_all(mRoot);
-    }
+    ~LinkedFont() override { sim::setBoardRoot(mBuiltRoot); }
 
     std::string read(const std::string& path) const {
         std::ifstream file(mRoot.string() + path, std::ios::binary);
@@ -106,7 +102,7 @@ protected:
     // Into a fresh kit, which a failed load must leave as it was.
     FontError load(const std::string& content) {
         mKit = fontkit_init(kHeapSize);
-        std::ofstream(mRoot / "fonts/test.ltt", std::ios::binary) << content;
+        mFolder.write("fonts/test.ltt", content);
         const std::size_t heapBefore = mKit->heap.used;
         const FontError error = loadAndSelect("/fonts/test.ltt", {});
         if (error != FontError::None) {
@@ -133,7 +129,8 @@ protected:
     }
 
     const std::string mBuiltRoot = sim::boardRoot();
-    const fs::path mRoot = fs::temp_directory_path() / ("linked_font_" + std::to_string(getpid()));
+    const TemporaryFolder mFolder;
+    const fs::path mRoot = mFolder.path();
     FontKitPtr mKit = fontkit_init(kHeapSize);
 };
 
