@@ -18,8 +18,7 @@ u8 gSelection = kDefaultLinkedFont;
 bool loadLinkedFont(FontKitState& kit, const char* path, LinkedFontName& name) {
     name = {};
     if (fontkit_load_font(kit, path, {}, 0, name) != FontError::None) {
-        font::printFailure("fontkit_load_font failed in startFontEngine: %s (error %d)", path,
-                           static_cast<int>(fontkit_get_error(kit)));
+        font::printFailure("fontkit_load_font failed in startFontEngine: %s", path);
         return false;
     }
     return true;
