@@ -211,7 +211,7 @@ tFontChar* FontGetGlyph(const tFontHeader* font, int index) {
         return &*cached;
     }
 
-    tFontChar* glyph = !slots.empty() ? claimSlot(*font) : nullptr;
+    tFontChar* glyph = font != nullptr ? claimSlot(*font) : nullptr;
     if (glyph == nullptr) {
         font::printFailure("Need to INCREASE the Character limit per Font Size ");
         return nullptr;
