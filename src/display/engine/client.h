@@ -13,7 +13,8 @@ using gfxAnimationId = i16;
 using gfxAnimationValue = i32;
 
 // Opens the display and draws the design. Returns the connection, or -1 after reporting why not.
-// The options are "-retry" and "-debug", each followed by a number.
+// Options such as "-retry" and "-debug" are accepted, and mean nothing to an engine that lives in
+// the same process.
 i32 clientOpenConnection(std::span<const wchar_t* const> arguments = {});
 i32 clientCloseConnection(i32 connection);
 

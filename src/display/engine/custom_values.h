@@ -4,6 +4,9 @@
 
 #include "display/engine/design_tables.h"
 
+// The object's first function of this type, else null.
+const gfxFunction* gfxFindFunction(gfxFunctionType type, const gfxDynamicObject& object);
+
 // The row of hmi_custI or hmi_custS that holds the object's attribute, else kNoIndex.
 i16 gfxFindCustomI(u32 code, const gfxDynamicObject& object);
 i16 gfxFindCustomS(u32 code, const gfxDynamicObject& object);

@@ -387,15 +387,27 @@ inline const u8* gfxImageBankAddr(i32 reference) {
     return bank < pGfxImageBanks.size() ? pGfxImageBanks[bank] + offset : nullptr;
 }
 
+// A range of a table. The first row of an empty range may be anything.
+template <typename Row>
+std::span<Row> gfxRowsOf(std::span<Row> table, i16 first, i16 count) {
+    return count > 0 ? table.subspan(first, count) : std::span<Row>{};
+}
+
 // The object's current children; some slots may be empty.
 inline std::span<gfxObjectRef> gfxChildrenOf(const gfxDynamicObject& object) {
-    return object.childCount > 0 ? hmi_children.subspan(object.firstChild, object.childCount)
-                                 : std::span<gfxObjectRef>{};
+    return gfxRowsOf(hmi_children, object.firstChild, object.childCount);
 }
 
 inline std::span<const gfxFunction> gfxFunctionsOf(const gfxDynamicObject& object) {
-    return object.functionCount > 0 ? hmi_funcs.subspan(object.firstFunction, object.functionCount)
-                                    : std::span<const gfxFunction>{};
+    return gfxRowsOf(hmi_funcs, object.firstFunction, object.functionCount);
+}
+
+inline std::span<const gfxDeckCard> gfxCardsOf(const gfxFunction& deck) {
+    return gfxRowsOf(hmi_decks, deck.first, deck.count);
+}
+
+inline std::span<const gfxLink> gfxLinksOf(const gfxAnimation& animation) {
+    return gfxRowsOf(hmi_funcFIndexs, animation.firstLink, animation.linkCount);
 }
 
 inline gfxObjectNode& gfxNodeOf(gfxObjectRef object) {
