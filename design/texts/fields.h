@@ -23,12 +23,16 @@ inline constexpr Field kFields[] = {
     {.name = "LhsLine",       .size = 27, .width = 264},
     {.name = "LhsBottom",     .size = 23, .width = 200},
     {.name = "Unit",          .size = 23, .width = 110, .characters = 12},
+    {.name = "FuelDuration",  .size = 23, .width = 200, .characters = 19},
+    {.name = "StartStopMessage", .size = 27, .width = 264, .lines = 2},
 
     // Warnings.
+    {.name = "VehicleOffPopup", .size = 27, .width = 230, .lines = 4},
 
     // Settings.
 
     // Infotainment.
+    {.name = "InfoMenuRow",   .size = 27, .width = 230},
 
     // Driver assist.
 

@@ -5,12 +5,16 @@
 
 #include "infrastructure/sbus/frames.h"
 
-// An enumerator's value is the signal number.
+// An enumerator's value is the signal number. Most are named like the logic's signal globals, which
+// GCC mistakes for shadowing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class Signal : u16 {
 #define FRAME(...)
 #define SIGNAL(name, number, startBit, width) name = (number),
 #include "infrastructure/sbus/catalogue/catalogue.def"
 };
+#pragma GCC diagnostic pop
 
 namespace sbus {
 constexpr std::size_t kSignalCount = 1084;

@@ -1,0 +1,8 @@
+// The frames of the settings, the settings menu's configuration and its information pages.
+#pragma once
+
+#include "infrastructure/sbus/frames.h"
+
+void HmiRxSettings(sbus::FrameBytes frame);
+void HmiRxSettingsConfig(sbus::FrameBytes frame);
+void HmiRxInformation(sbus::FrameBytes frame);

@@ -1,0 +1,7 @@
+// The frames of the odometer, the trip computer and the fuel economy pages.
+#pragma once
+
+#include "infrastructure/sbus/frames.h"
+
+void HmiRxOdoTrip(sbus::FrameBytes frame);
+void HmiRxFuelEcoMode(sbus::FrameBytes frame);

@@ -1,0 +1,32 @@
+// The chart of the engineering test mode. Logic task only.
+#pragma once
+
+#include "hmi_logic/core/buttons.h"
+#include "hmi_logic/core/signals/cluster_signals.h"
+#include "hmi_logic/core/timers.h"
+
+enum class EtmEvent : i32 {
+    None = -1,
+    Start = 0,
+    InputsChanged = 1,
+    Hide = 2,
+    Show = 3,
+    Refresh = 23,
+};
+
+void hmi_etm_velk_model_reset_event();
+void hmi_etm_velk_model_initialize();
+void hmi_etm_velk_model_gateway();
+void hmi_etm_velk_model_event(EtmEvent event);
+void hmi_etm_velk_model_button_event(Button button, ButtonAction action);
+void hmi_etm_velk_model_set_ign_input(IgnitionPosition position);
+void hmi_etm_velk_model_os_timer_expired();
+
+// Returns whether the timeout is this chart's.
+bool hmi_etm_velk_model_timer_expired(HmiTimeoutId id);
+
+// The mode can be active while the driver looks at the menus; its pages are up while it is
+// requested.
+bool hmi_etm_velk_model_is_active();
+bool hmi_etm_velk_model_is_requested();
+void hmi_etm_velk_model_set_request(bool requested);
