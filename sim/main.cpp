@@ -5,21 +5,33 @@
 #include "sim/board/file_root.h"
 #include "sim/kernel/kernel.h"
 #include "sim/kernel/process.h"
+#include "sim/panel/png_file.h"
+#include "sim/vehicle/drive.h"
+#include "sim/vehicle/vehicle.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
 
 namespace {
 
+constexpr int kDriveFailed = 1;
 constexpr int kUsageError = 2;
 
 struct Options {
+    std::string drive;
     bool headless = false;
+    std::string linkLog;
     std::string root = sim::boardRoot();
 };
 
 void describeOptions(CLI::App& app, Options& options) {
+    app.add_option("--drive", options.drive, "Play this drive file")->option_text("FILE");
     app.add_flag("--headless", options.headless,
                  "Open no window, run as fast as possible and exit at the end of the drive");
+    app.add_option("--link-log", options.linkLog,
+                   "Write a line for each frame that crosses the link")
+        ->option_text("FILE");
     app.add_option("--root", options.root, "The board's root folder (default: the build's own)")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
@@ -29,11 +41,42 @@ void describeOptions(CLI::App& app, Options& options) {
     });
 }
 
+int play(const sim::Drive& drive, sim::Vehicle& vehicle) {
+    try {
+        drive.play(vehicle, sim::capturePanel);
+    } catch (const sim::DriveError& error) {
+        std::cerr << error.what() << '\n';
+        return kDriveFailed;
+    }
+    return 0;
+}
+
 int run(const Options& options) {
+    sim::Drive drive;
+    try {
+        drive = options.drive.empty() ? sim::Drive() : sim::Drive::load(options.drive);
+    } catch (const sim::DriveError& error) {
+        std::cerr << error.what() << '\n';
+        return kUsageError;
+    }
+
+    std::ofstream linkLog;
+    sim::Vehicle vehicle;
+    if (!options.linkLog.empty()) {
+        linkLog.open(options.linkLog);
+        if (!linkLog) {
+            std::cerr << options.linkLog << ": cannot write the file\n";
+            return kUsageError;
+        }
+        vehicle.logTo(linkLog);
+    }
+
     sim::setBoardRoot(options.root);
     sim::powerOnBoard();
     sim::startProcess(HmiMain);
-    return sim::stopProcess();
+    const int driveResult = play(drive, vehicle);
+    const int processResult = sim::stopProcess();
+    return processResult != 0 ? processResult : driveResult;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The general-purpose port that carries the power-on line to the vehicle microcontroller.
+// The general-purpose port with two lines to the vehicle microcontroller: the power-on line, and
+// the open-drain TIP line, which either side may pull low.
 #pragma once
 
 #include "sim/kernel/kernel.h"
@@ -13,24 +14,26 @@ public:
     static constexpr u32 kSize = 0x100;
 
     // The line is pulled low while nothing drives it.
-    bool powerOnLine() const {
-        return (mRegisters[kPowerOnLevel / 4] & mRegisters[kPowerOnEnable / 4] & kPowerOnBit) != 0;
-    }
+    [[nodiscard]] bool powerOnLine() const;
 
-    u32 read(u32 offset, u32 /*bytes*/) override { return mRegisters[offset / 4]; }
-    void write(u32 offset, u32 /*bytes*/, u32 value) override { mRegisters[offset / 4] = value; }
+    [[nodiscard]] bool tipLine() const { return !mClusterPullsTip && !mVehiclePullsTip; }
+    void pullTipFromVehicle(bool pulled);
+
+    u32 read(u32 offset, u32 bytes) override;
+    void write(u32 offset, u32 bytes, u32 value) override;
+
+    std::function<void(bool high)> onTipLine;
+    std::function<void(bool pulled)> onClusterPullsTip;
 
 private:
-    static constexpr u32 kPowerOnLevel = 0x04;
-    static constexpr u32 kPowerOnEnable = 0x14;
-    static constexpr u32 kPowerOnBit = 1U << 4;
+    [[nodiscard]] bool bitSet(u32 offset, u32 bit) const;
+    void setPull(bool& side, bool pulled);
 
-    std::array<u32, kSize / 4> mRegisters{};
+    std::array<u32, kSize / sizeof(u32)> mRegisters{};
+    bool mClusterPullsTip = false;
+    bool mVehiclePullsTip = false;
 };
 
-inline PortBlock& portBlock() {
-    static PortBlock block;
-    return block;
-}
+PortBlock& portBlock();
 
 } // namespace sim

@@ -1,17 +1,13 @@
 #include "main/hmi_main.h"
 
+#include "infrastructure/sbus/apps_task.h"
+#include "infrastructure/sbus/link_registers.h"
 #include "main/os_mutex.h"
 #include "platform/clock.h"
 #include "platform/os.h"
 #include "platform/registers.h"
 
 namespace {
-
-constexpr u32 kPortBlock = 0xFFFE9000;
-constexpr u32 kPortBlockSize = 0x100;
-constexpr u32 kPortLevel = 0x04;
-constexpr u32 kPortOutputEnable = 0x14;
-constexpr u32 kPowerOnLine = 1U << 4;
 
 constexpr auto kVehicleWakeUpTime = 20ms;
 constexpr auto kThreadSettlingTime = 10us;
@@ -21,9 +17,10 @@ u32 HmiInitHook(u32 value) { return value; }
 
 // The level comes first, so that the line is never driven low.
 void raisePowerOnLine() {
-    const auto port = platform::RegisterWindow::map(kPortBlock, kPortBlockSize);
-    port.setBits(kPortLevel, kPowerOnLine);
-    port.setBits(kPortOutputEnable, kPowerOnLine);
+    namespace port = sbus::port;
+    const auto block = platform::RegisterWindow::map(port::kAddress, port::kSize);
+    block.setBits(port::kPowerOnLevel, port::kPowerOnLine);
+    block.setBits(port::kPowerOnOutputEnable, port::kPowerOnLine);
 }
 
 } // namespace
@@ -36,6 +33,9 @@ int HmiMain() {
     if (!HmiOsMutexCreate()) {
         return -1;
     }
+
+    sbus_apps_StartTask();
+    sbus_apps_StartLink();
 
     platform::sleepFor(kThreadSettlingTime);
     os_start();

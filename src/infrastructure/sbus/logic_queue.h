@@ -2,6 +2,7 @@
 #pragma once
 
 #include "infrastructure/sbus/queue_message.h"
+#include "platform/os.h"
 
 #include <atomic>
 
@@ -13,7 +14,9 @@ enum class HmiLogicMessageType : u32 {
 
 using HmiLogicQueueMsg = sbus::QueueMessage<HmiLogicMessageType>;
 
+static_assert(sizeof(HmiLogicQueueMsg) == kOsMaxMessageSize);
+
 constexpr const char* kHmiLogicQueueName = "HMI Logic Task Q";
 
 // The invalid id until HmiLogicTaskStart has created the queue.
-inline std::atomic<u32> ulHmiLogicQueueID{0xFFFF};
+inline std::atomic<OsId> ulHmiLogicQueueID{kOsInvalidId};

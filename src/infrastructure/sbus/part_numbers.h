@@ -7,7 +7,7 @@
 namespace sbus {
 
 // Of ifs1, ifs2 and ifs3.
-constexpr std::array kPartNumberFiles{
+inline constexpr std::array kPartNumberFiles{
     "/part_number/ifs1_part_number.txt",
     "/part_number/ifs2_part_number.txt",
     "/part_number/ifs3_part_number.txt",

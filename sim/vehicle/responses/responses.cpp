@@ -1,0 +1,7 @@
+#include "sim/vehicle/responses/responses.h"
+
+namespace sim {
+
+void addResponses([[maybe_unused]] Vehicle& vehicle) {}
+
+} // namespace sim

@@ -1,0 +1,19 @@
+// How the vehicle answers the cluster's commands after `respond on`. Each area has a file in this
+// folder with one function, which is declared here and called by addResponses:
+//
+//     void addCompassResponses(Vehicle& vehicle) {
+//         vehicle.answer(SBUS_SOME_CMD, [&vehicle](const Frame& command) {
+//             vehicle.post(Signal::u8compass_value, command.value(Signal::SomeCmd));
+//         });
+//     }
+//
+// An answer must not wait; Vehicle::after is there for what takes time.
+#pragma once
+
+namespace sim {
+
+class Vehicle;
+
+void addResponses(Vehicle& vehicle);
+
+} // namespace sim
