@@ -9,7 +9,8 @@ namespace design::theme {
 // The colours that tell the two variants apart: copper with the skin file, blue without.
 constexpr Colour kAccent{.skin = 0xE8A868, .standard = 0x38B0F8};
 constexpr Colour kAccentFill{.skin = 0x503018, .standard = 0x104068}; // behind a selected row
-constexpr Colour kFace{.skin = 0x100808, .standard = 0x080810};       // of the dials
+constexpr Colour kFace{.skin = 0x101010, .standard = 0x081018};       // of the dials
+constexpr Colour kHub{.skin = 0x202020, .standard = 0x182028};
 
 constexpr Colour kBlack = rgb(0x000000);
 constexpr Colour kText = rgb(0xF8F8F8);

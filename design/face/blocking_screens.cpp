@@ -20,7 +20,7 @@ constexpr BlockingScreen kScreens[] = {
     {"abnormal_voltage_deck", "car-battery", theme::kRed, "Abnormal supply voltage",
      "Check battery and charging system"},
     {"no_config_deck", "car-cog", theme::kAmber, "Cluster not configured",
-     "Configuration required"},
+     "Configure it with a diagnostic tool"},
 };
 
 constexpr int kOff = 0;

@@ -120,7 +120,7 @@ void dialPointer(Group turning, const Dial& dial, DialLayout layout) {
 void dialHub(Group group, const Dial& dial) {
     constexpr int kSize = 2 * (kHubRadius + 2);
     Drawing hub("hub", centredAt(kHub, kSize, kSize));
-    hub.circle(kHub, kHubRadius, {.fill = theme::kPanel, .stroke = theme::kTrack, .width = 2.5});
+    hub.circle(kHub, kHubRadius, {.fill = theme::kHub, .stroke = theme::kTrack, .width = 2.5});
     group.picture(hub.storeAsPng(), dial.centre);
 }
 

@@ -20,8 +20,8 @@ void outsideTemperature(Group group) {
     group.text("oat_text", column(-10, 48), style(theme::kText, Align::Right));
     const Deck units = group.deck("oat_units_deck");
     const TextStyle unit = style(theme::kTextSecondary, Align::Left);
-    units.card(OatUnits::Fahrenheit).label("°F", column(41, 30), unit);
-    units.card(OatUnits::Celsius).label("°C", column(41, 30), unit);
+    units.card(OatUnits::Fahrenheit).label("°F", column(43, 30), unit);
+    units.card(OatUnits::Celsius).label("°C", column(43, 30), unit);
 }
 
 // The dim leading zeros start where the first of five whole digits would.
