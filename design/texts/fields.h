@@ -19,10 +19,10 @@ struct Field {
 inline constexpr Field kFields[] = {
     // The left-hand area.
     {.name = "LhsHeadline",   .size = 25, .width = 224},
-    {.name = "LhsRow",        .size = 27, .width = 246},
+    {.name = "LhsRow",        .size = 27, .width = 224},
     {.name = "LhsLine",       .size = 27, .width = 264},
     {.name = "LhsBottom",     .size = 23, .width = 200},
-    {.name = "Unit",          .size = 23, .width = 110, .characters = 12},
+    {.name = "Unit",          .size = 23, .width = 94, .characters = 12},
     {.name = "FuelDuration",  .size = 23, .width = 200, .characters = 19},
     {.name = "StartStopMessage", .size = 27, .width = 264, .lines = 2},
 

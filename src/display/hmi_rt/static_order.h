@@ -10,7 +10,6 @@ namespace static_order {
 constexpr int kThreadChainMutex = 1000;
 constexpr int kWatchdog = 1001;
 constexpr int kTraceLogger = 1002;
-constexpr int kInterpolators = 1003;
-constexpr int kCacheMutex = 1004;
+constexpr int kCacheMutex = 1003;
 
 } // namespace static_order

@@ -15,3 +15,10 @@ struct tPrndsState {
 };
 
 void HmiViewGearSet(const tPrndsState& gear);
+
+namespace view {
+
+// For the start-up: every letter sinks out of sight.
+void resetGearIndicator();
+
+} // namespace view

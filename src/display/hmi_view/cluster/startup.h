@@ -22,3 +22,10 @@ void HmiGfxShutdown();
 void HmiViewStartupSet(const tStartupRequest& request);
 void HmiViewNoConfigSet(bool on);
 void HmiViewAbnormalVoltageSet(bool on);
+
+namespace view {
+
+// Whether the last start-up request was one to reveal the cluster.
+bool isClusterRevealed();
+
+} // namespace view

@@ -32,5 +32,5 @@ struct tClusterConfig {
     bool towHaul = false;
 };
 
-void HmiViewTelltaleConfigSet(const tTelltaleConfig& telltales);
-void HmiViewClusterConfigSet(const tClusterConfig& telltales);
+void HmiViewTelltaleConfigSet(const tTelltaleConfig& lit);
+void HmiViewClusterConfigSet(const tClusterConfig& lit);

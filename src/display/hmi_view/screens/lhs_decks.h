@@ -48,3 +48,5 @@ enum class SharedLinesKind : u8 { Plain = 0, RestrictedKey = 1, TyreCalibration 
 
 // `lhs_popup_progress_deck`
 enum class PopupProgress : u8 { None = 0, Segmented = 2, Continuous = 4 };
+inline constexpr i32 kPopupSegments = 5;
+inline constexpr i32 kPopupProgressFull = 236;

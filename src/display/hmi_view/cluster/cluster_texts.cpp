@@ -1,0 +1,71 @@
+#include "display/hmi_view/cluster/cluster_texts.h"
+
+#include "display/hmi_view/cluster/cluster_view.h"
+#include "display/hmi_view/view_animation/hm_composite_animation.h"
+#include "display/hmi_view/view_animation/hm_gfx_forward_animation.h"
+#include "display/hmi_view/view_animation/hm_view_player.h"
+
+namespace {
+
+// The three texts are one read-out and must change in the same frame.
+struct Odometer : cHM_CompositeAnimation {
+    Odometer() {
+        addAnimation(value);
+        addAnimation(prefix);
+        addAnimation(units);
+    }
+
+    view::Forwarder value{L"odometer_text"};
+    view::Forwarder prefix{L"odometer_prefix_text"};
+    view::Forwarder units{L"odometer_units_text"};
+};
+
+Odometer mOdometerComposite;
+view::Forwarder mCompass{L"compass_text"};
+view::Forwarder mOat{L"oat_text"};
+view::Forwarder mOatUnits{L"oat_units_deck"};
+view::Forwarder DriveModeGraphicStatus{L"drive_mode_deck"};
+view::Forwarder DriveModeTextStatus{L"drive_mode_text_status"};
+view::Forwarder DriveModeComfortText{L"drive_mode_comfort_text"};
+view::Forwarder DriveModeSportText{L"drive_mode_sport_text"};
+view::Forwarder ReadTextLayout{L"ui_justify_mode"};
+
+constexpr u8 kReadLeftToRight = 0;
+constexpr u8 kReadRightToLeft = 2;
+
+} // namespace
+
+void HmiViewOdometerSet(const OdometerText& odometer) {
+    mOdometerComposite.stop();
+    mOdometerComposite.value.setText(odometer.value);
+    mOdometerComposite.prefix.setText(odometer.prefix);
+    mOdometerComposite.units.setText(odometer.units);
+    mOdometerComposite.start();
+}
+
+void HmiViewOdometerShow(bool shown) { Cluster_RV2.odometer.showIf(shown); }
+
+void HmiViewOatSet(const OutsideTemperatureText& temperature) {
+    mOat.send(temperature.text);
+    mOatUnits.send(temperature.units);
+}
+
+void HmiViewCompassSet(TextView heading) {
+    mCompass.setText(heading, std::tuple_size_v<CompassText>);
+    mCompass.start();
+}
+
+void HmiViewDriveModeSet(const tDriveModeView& mode) {
+    DriveModeGraphicStatus.send(mode.graphic);
+    DriveModeTextStatus.send(mode.textStatus);
+    DriveModeComfortText.send(mode.comfort);
+    DriveModeSportText.send(mode.sport);
+}
+
+void HmiViewFuelDteShow(bool shown) { Cluster_RV2.distanceToEmpty.showIf(shown); }
+
+void HmiViewTextLayoutSet(TextLayout layout) {
+    ReadTextLayout.send(layout);
+    cHM_ViewPlayer::getInstance().setReadTextLayout(
+        layout == TextLayout::LeftToRight ? kReadLeftToRight : kReadRightToLeft);
+}
