@@ -153,7 +153,7 @@ std::optional<gfx::ColourDib> gfxCreateColorDIB(i32 width, i32 height, u16 forma
     header.pixels = reinterpret_cast<u8*>(dib.storage.get() + paletteWords);
     if (paletteWords != 0) {
         dib.palette = {dib.storage.get(), paletteWords};
-        std::fill(dib.palette.begin(), dib.palette.end(), kOpaqueAlpha);
+        std::ranges::fill(dib.palette, kOpaqueAlpha);
         copyDesignPalette(dib.palette, paletteIndex, paletteCount);
         header.paletteBits = kIndexedBits;
         header.paletteEntries = static_cast<i32>(paletteWords);

@@ -93,7 +93,7 @@ void store(FontName& name, Field field, std::wstring_view text) {
 std::optional<FontName> parseFontName(std::wstring_view name) {
     FontName parsed;
     std::size_t start = 0;
-    for (const Field field : formOf(std::count(name.begin(), name.end(), L'-'))) {
+    for (const Field field : formOf(std::ranges::count(name, L'-'))) {
         if (start > name.size()) {
             return std::nullopt;
         }

@@ -38,8 +38,8 @@ void markDuplicate(i16 image) {
 void initialiseFlags() {
     if (!hmi_imgDuplicateFlagsInitialized) {
         hmi_imgDuplicateFlagsInitialized = true;
-        std::fill(hmi_imgDuplicateFlags.begin(), hmi_imgDuplicateFlags.end(), 1);
-        std::fill(hmi_imgLoadedFlags.begin(), hmi_imgLoadedFlags.end(), 0);
+        std::ranges::fill(hmi_imgDuplicateFlags, 1);
+        std::ranges::fill(hmi_imgLoadedFlags, 0);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr i32 kOwnAlphaPlane = 0;
 
 bool sharesBitmap(const gfxRaster& raster) {
-    return std::any_of(hmi_rasters.begin(), hmi_rasters.end(), [&](const gfxRaster& other) {
+    return std::ranges::any_of(hmi_rasters, [&](const gfxRaster& other) {
         return &other != &raster && other.colourBitmap == raster.colourBitmap;
     });
 }

@@ -19,7 +19,7 @@ gfxRect boxOf(const gfxTextSize& size) {
 gfxRect frameOf(const TextField& field) {
     const gfxDynamicObject& parent = hmi_dobjs[field.object.node.parent];
     const std::span<const gfxObjectRef> siblings = gfxChildrenOf(parent);
-    const auto self = std::find(siblings.begin(), siblings.end(), field.ref());
+    const auto self = std::ranges::find(siblings, field.ref());
     if (field.justify() < Justify::Start || siblings.size() < 2 || self == siblings.end()) {
         return parent.node.bounds;
     }
