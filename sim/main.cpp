@@ -5,6 +5,7 @@
 #include "sim/board/file_root.h"
 #include "sim/kernel/kernel.h"
 #include "sim/kernel/process.h"
+#include "sim/panel/panel_window.h"
 #include "sim/panel/png_file.h"
 #include "sim/vehicle/drive.h"
 #include "sim/vehicle/vehicle.h"
@@ -12,10 +13,12 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 constexpr int kDriveFailed = 1;
+constexpr int kNoWindow = 1;
 constexpr int kUsageError = 2;
 
 struct Options {
@@ -71,10 +74,27 @@ int run(const Options& options) {
         vehicle.logTo(linkLog);
     }
 
+    std::optional<sim::PanelWindow> window;
+    try {
+        if (!options.headless) {
+            window.emplace();
+        }
+    } catch (const std::runtime_error& error) {
+        std::cerr << "hmi: " << error.what() << "; --headless runs without one\n";
+        return kNoWindow;
+    }
+
     sim::setBoardRoot(options.root);
     sim::powerOnBoard();
     sim::startProcess(HmiMain);
-    const int driveResult = play(drive, vehicle);
+    int driveResult = 0;
+    if (window) {
+        // The window needs this thread, and stays up after a drive that went well.
+        sim::spawn("drive", platform::kLowestPriority, [&] { driveResult = play(drive, vehicle); });
+        window->run(sim::KeyHandler(), [&] { return driveResult == 0 && !sim::processResult(); });
+    } else {
+        driveResult = play(drive, vehicle);
+    }
     const int processResult = sim::stopProcess();
     return processResult != 0 ? processResult : driveResult;
 }

@@ -26,7 +26,7 @@ constexpr u32 kErased = 0xFFFFFFFF;
 constexpr u32 kBootSignature = 0x00FF7EEB;
 constexpr u32 kFileSystemSignature[] = {0x67616D69, 0x00736665}; // "imagefs"
 
-constexpr u32 inWords(u32 bytes) { return bytes / sizeof(u32); }
+constexpr u32 inWords(u32 bytes) { return bytes / u32{sizeof(u32)}; }
 
 // Makes the words add up to 0.
 void seal(std::span<u32> part) {
