@@ -56,7 +56,7 @@ void forEachRow(std::span<const Point> corners, const Box& clip, Visit visit) {
         double right = std::numeric_limits<double>::lowest();
         Point previous = corners.back();
         for (const Point& corner : corners) {
-            const auto [upper, lower] = std::ranges::minmax({previous, corner}, {}, &Point::y);
+            const auto [upper, lower] = std::ranges::minmax(previous, corner, {}, &Point::y);
             if (upper.y <= centre && centre < lower.y) {
                 const double x =
                     upper.x + (centre - upper.y) * (lower.x - upper.x) / (lower.y - upper.y);
