@@ -103,7 +103,8 @@ TEST_F(FrameCycle, PartialUpdatesGiveTheSamePictureAsAFullRedraw) {
         }
         frame(layer, damage, [&] {
             for (const gfxRect& rect : damage) {
-                fill(rect, scenes[layer].emplace_back(rect, random()).rgb);
+                scenes[layer].push_back({rect, static_cast<u32>(random())});
+                fill(rect, scenes[layer].back().rgb);
             }
         });
     }
