@@ -17,7 +17,11 @@ bool PortBlock::powerOnLine() const {
     return bitSet(kPowerOnLevel, kPowerOnBit) && bitSet(kPowerOnEnable, kPowerOnBit);
 }
 
-void PortBlock::pullTipFromVehicle(bool pulled) { setPull(mVehiclePullsTip, pulled); }
+void PortBlock::pullTipFromVehicle(bool pulled) {
+    const bool wasHigh = tipLine();
+    mVehiclePullsTip = pulled;
+    reportTipLine(wasHigh);
+}
 
 u32 PortBlock::read(u32 offset, u32 /*bytes*/) {
     const u32 value = mRegisters[offset / sizeof(u32)];
@@ -31,7 +35,9 @@ void PortBlock::write(u32 offset, u32 /*bytes*/, u32 value) {
     mRegisters[offset / sizeof(u32)] = value;
     const bool pulled = bitSet(kTipEnable, kTipBit) && !bitSet(kTipLevel, kTipBit);
     if (pulled != mClusterPullsTip) {
-        setPull(mClusterPullsTip, pulled);
+        const bool wasHigh = tipLine();
+        mClusterPullsTip = pulled;
+        reportTipLine(wasHigh);
         if (onClusterPullsTip) {
             onClusterPullsTip(pulled);
         }
@@ -42,9 +48,7 @@ bool PortBlock::bitSet(u32 offset, u32 bit) const {
     return (mRegisters[offset / sizeof(u32)] & bit) != 0;
 }
 
-void PortBlock::setPull(bool& side, bool pulled) {
-    const bool wasHigh = tipLine();
-    side = pulled;
+void PortBlock::reportTipLine(bool wasHigh) const {
     if (tipLine() != wasHigh && onTipLine) {
         onTipLine(tipLine());
     }

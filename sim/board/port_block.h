@@ -27,7 +27,7 @@ public:
 
 private:
     [[nodiscard]] bool bitSet(u32 offset, u32 bit) const;
-    void setPull(bool& side, bool pulled);
+    void reportTipLine(bool wasHigh) const;
 
     std::array<u32, kSize / sizeof(u32)> mRegisters{};
     bool mClusterPullsTip = false;

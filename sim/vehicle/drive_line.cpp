@@ -43,7 +43,7 @@ i64 DriveLine::hexNumber(std::string_view what, i64 max) {
 i64 DriveLine::numberInBase(int base, std::string_view what, i64 min, i64 max) {
     const std::string_view text = word(what);
     const bool prefixed = text.starts_with("0x") || text.starts_with("0X");
-    const std::string_view digits = text.substr(prefixed ? 2 : 0);
+    const std::string digits(text.substr(prefixed ? 2 : 0));
     const char* const end = digits.data() + digits.size();
     i64 value = 0;
     const auto result = std::from_chars(digits.data(), end, value, prefixed ? kHexadecimal : base);

@@ -205,7 +205,12 @@ bool drvr_rtr_isr() {
     return driver.transfer == TransferState::AwaitingRelease;
 }
 
-bool drvr_timer_isr() { return driver.timeoutTicks != 0 && --driver.timeoutTicks == 0; }
+bool drvr_timer_isr() {
+    if (driver.timeoutTicks == 0) {
+        return false;
+    }
+    return --driver.timeoutTicks == 0;
+}
 
 void completeTransfer() {
     const sbus::AppsLock lock;

@@ -11,7 +11,7 @@ namespace {
 #include "infrastructure/sbus/catalogue/catalogue.def"
 
 constexpr sbus_msg_entry_t kEntries[] = {
-#define FRAME(name, id, length) {name, name##_FrmPtr},
+#define FRAME(name, id, length) {name##_FrmPtr, name},
 #define SIGNAL(...)
 #include "infrastructure/sbus/catalogue/catalogue.def"
 };

@@ -5,8 +5,8 @@
 #include "infrastructure/sbus/frames.h"
 
 struct sbus_msg_entry_t {
-    SbusFrameId id;
     std::span<u8> frame;
+    SbusFrameId id;
     // For a sent data frame, in steps of the message manager; 0 when it is not repeated.
     u16 repeatPeriod = 0;
 };
