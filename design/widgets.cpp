@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kRuleThickness = 2;
 constexpr int kRuleDrop = 18; // from the middle of the title
-constexpr int kUnitGap = 6;
+constexpr int kUnitGap = 9;
 constexpr int kMarkSize = 16;
 constexpr int kCheckBoxSize = 24;
 constexpr double kQuarterTurn = 90;

@@ -5,11 +5,11 @@ namespace design {
 namespace {
 
 constexpr int kLines = 3;
-constexpr int kFirstLineY = 176;
+constexpr int kFirstLineY = 186;
 constexpr int kLinePitch = 34;
-constexpr Point kSymbol{lhs::kMiddle, 153};
+constexpr Point kSymbol{lhs::kMiddle, 157};
 constexpr int kSymbolSize = 40;
-constexpr int kDropUnderSymbol = 20;
+constexpr int kDropUnderSymbol = 16;
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kSignX = 104;
 constexpr int kSignSize = 28;
-constexpr int kJointX = 254;
+constexpr int kJointX = 252;
 constexpr ReadingStyle kStyle{.width = 130};
 
 constexpr int kDistanceY = 156;

@@ -118,10 +118,7 @@ void cHM_ViewPlayer::queueNotification(cHM_ViewAnimationListener& listener) {
     *link = &listener;
 }
 
-void cHM_ViewPlayer::setReadTextLayout(u8 layout) {
-    const cHM_MutexGuard guard(&mListMutex);
-    clientSetReadTextLayout(layout);
-}
+void cHM_ViewPlayer::setReadTextLayout(u8 layout) { clientSetReadTextLayout(layout); }
 
 void cHM_ViewPlayer::togglePause() {
     const cHM_MutexGuard guard(&mPauseMutex);

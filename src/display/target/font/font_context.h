@@ -8,6 +8,7 @@
 #include "display/target/font/shaperkit/shaperkit.h"
 
 #include <array>
+#include <atomic>
 #include <string_view>
 
 inline constexpr std::size_t kRasterizerHeapSize = 0x100000;
@@ -22,7 +23,7 @@ struct tFontContext {
     ShaperGlyphs glyphs; // of the text shaped last
     ShapedTextCache shapedTexts;
     CellRows cell;
-    ParagraphDirection direction = ParagraphDirection::Automatic;
+    std::atomic<ParagraphDirection> direction = ParagraphDirection::Automatic; // set by the logic
 };
 
 // Replaces the shaper's objects by fresh ones. 0 or -1.
