@@ -1,5 +1,6 @@
 #include "main/hmi_main.h"
 
+#include "hmi_logic/core/logic_task.h"
 #include "infrastructure/sbus/apps_task.h"
 #include "infrastructure/sbus/link_registers.h"
 #include "main/os_mutex.h"
@@ -35,6 +36,7 @@ int HmiMain() {
     }
 
     sbus_apps_StartTask();
+    HmiLogicTaskStart();
     sbus_apps_StartLink();
 
     platform::sleepFor(kThreadSettlingTime);

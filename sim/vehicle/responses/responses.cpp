@@ -2,6 +2,6 @@
 
 namespace sim {
 
-void addResponses([[maybe_unused]] Vehicle& vehicle) {}
+void addResponses(Vehicle& vehicle) { addDrivingResponses(vehicle); }
 
 } // namespace sim

@@ -16,4 +16,6 @@ class Vehicle;
 
 void addResponses(Vehicle& vehicle);
 
+void addDrivingResponses(Vehicle& vehicle);
+
 } // namespace sim
