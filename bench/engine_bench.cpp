@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSweep = 2000;
+constexpr int kSweep = 1500;
 constexpr int kSweepStep = 7;
 
 i32 openCluster() {
@@ -72,11 +72,12 @@ void idleFlush(benchmark::State& state) {
 BENCHMARK(idleFlush);
 
 void frameWithTwoPointers(benchmark::State& state) {
-    measure(state, [speed = idOf(L"speedometer_gauge"), revs = idOf(L"tachometer_gauge")](int value) {
-        clientSendIndexEvent(cluster(), speed, value);
-        clientSendIndexEvent(cluster(), revs, value);
-        clientFlush(cluster());
-    });
+    measure(state,
+            [speed = idOf(L"speedometer_gauge"), revs = idOf(L"tachometer_gauge")](int value) {
+                clientSendIndexEvent(cluster(), speed, value);
+                clientSendIndexEvent(cluster(), revs, value);
+                clientFlush(cluster());
+            });
 }
 BENCHMARK(frameWithTwoPointers)->Unit(benchmark::kMicrosecond);
 

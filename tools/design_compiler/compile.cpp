@@ -206,12 +206,13 @@ private:
             style.brush == kNoIndex ? i16{0} : mTables.brushes[style.brush].lineWidth;
         constants.baseTransform = kIdentityRow;
         mTables.staticConstants.push_back(constants);
-        return gfxStaticRef(appendRow(mTables.staticObjects,
-                                      {.node = {.style = style,
-                                                .parent = around.parent,
-                                                .bounds = gfxLineRectBounds(box, lineWidth, world),
-                                                .world = world},
-                                       .offset = {local.tx, local.ty, local.rx, local.ry}}));
+        return gfxStaticRef(appendRow(
+            mTables.staticObjects,
+            {.node = {.style = style,
+                      .parent = around.parent,
+                      .bounds = gfxLineRectBounds(box, gfxOutlineBreadth(lineWidth), world),
+                      .world = world},
+             .offset = {local.tx, local.ty, local.rx, local.ry}}));
     }
 
     gfxObjectRef addRectangle(u32 id, const Surroundings& around, Point origin,

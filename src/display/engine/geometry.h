@@ -85,6 +85,13 @@ gfxRect gfxTransformRectBounds(const gfxTransform& m, const gfxRect& rect);
 gfxExtent gfxLineRectExtent(const gfxRect& rect, i16 lineWidth, const gfxTransform& m);
 gfxRect gfxLineRectBounds(const gfxRect& rect, i16 lineWidth, const gfxTransform& m);
 
+// The line width to give those two for a rectangle object. A wide outline is drawn outside the
+// rectangle and not along it, so it reaches as far as a broader line would.
+constexpr i16 gfxOutlineBreadth(i16 lineWidth) {
+    constexpr i16 kWideLine = 4;
+    return lineWidth < kWideLine ? lineWidth : static_cast<i16>(2 * lineWidth - 1);
+}
+
 constexpr bool gfxRectsOverlap(const gfxRect& r, const gfxRect& s) {
     return r.x0 <= s.x1 && s.x0 <= r.x1 && r.y0 <= s.y1 && s.y0 <= r.y1;
 }

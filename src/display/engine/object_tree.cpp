@@ -154,8 +154,8 @@ gfxMeasuredBounds gfxObjectGeometryBounds(gfxObjectRef object) {
     const gfxTransform& world = gfxNodeOf(object).world;
     switch (traits.kind) {
     case gfxObjectKind::Rectangle: {
-        const i16 lineWidth = gfxLineWidth(gfxInheritedBrush(object));
-        return roundedOutwards(gfxLineRectExtent(hmi_rects[row].box, lineWidth, world));
+        const i16 breadth = gfxOutlineBreadth(gfxLineWidth(gfxInheritedBrush(object)));
+        return roundedOutwards(gfxLineRectExtent(hmi_rects[row].box, breadth, world));
     }
     case gfxObjectKind::Label: return boxBounds(world, hmi_labels[row].box);
     case gfxObjectKind::TextIo: return boxBounds(world, hmi_labels[hmi_textios[row].label].box);

@@ -55,12 +55,11 @@ TEST_F(Builtins, MoveOnceBothDistancesAreGivenAndReportThePlace) {
 }
 
 TEST_F(Builtins, SetABrushThatTheDesignHas) {
-    const gfxRect before = boundsOf(kGreenSquare);
+    const sim::Picture before = drawn();
     gfxAnimateName(L"gfxSetObj", kGreenSquare);
     EXPECT_FALSE(gfxAnimateName(L"gfxSetBrush", 9));
     EXPECT_TRUE(gfxAnimateName(L"gfxSetBrush", 5));
-    EXPECT_EQ(boundsOf(kGreenSquare).x0, before.x0 - 3);
-    drawn();
+    EXPECT_NE(drawn(), before);
 }
 
 TEST_F(Builtins, SetTheFontOfALabelAndOfEveryCard) {

@@ -36,13 +36,14 @@ protected:
 
     gfxObjectRef rectangle(gfxRect box) {
         const i16 row = append(mRects, {box, true});
-        return gfxDynamicRef(append(mObjects, {.kind = gfxObjectKind::Rectangle, .kindIndex = row}));
+        return gfxDynamicRef(
+            append(mObjects, {.kind = gfxObjectKind::Rectangle, .kindIndex = row}));
     }
 
     gfxObjectRef staticRectangle(gfxRect box, u32 designId = 0) {
         append(mStatics, {});
-        return gfxStaticRef(append(mStaticConstants, {.designId = designId,
-                                                      .kindIndex = append(mRects, {box, true})}));
+        return gfxStaticRef(append(
+            mStaticConstants, {.designId = designId, .kindIndex = append(mRects, {box, true})}));
     }
 
     gfxObjectRef group(const std::vector<gfxObjectRef>& children, gfxDynamicObject row = {}) {
@@ -61,9 +62,9 @@ protected:
 
     gfxObjectRef clip(const std::vector<gfxObjectRef>& children, gfxClip window,
                       const gfxTransform& local = {}) {
-        return group(children, {.kind = gfxObjectKind::Clip,
-                                .kindIndex = append(mClips, window),
-                                .local = local});
+        return group(
+            children,
+            {.kind = gfxObjectKind::Clip, .kindIndex = append(mClips, window), .local = local});
     }
 
     // One card for each child, with the values 0, 1, ...

@@ -15,15 +15,20 @@ struct Range {
 };
 
 constexpr Range kValues[] = {
-    {L"pointer", -100, 2500}, {L"speed", 0, 999},   {L"cards", 0, 3},     {L"inner_cards", 0, 2},
-    {L"slide", -100, 100},    {L"status", 10, 12},  {L"bar_width", 0, 200}, {L"scroll_x", 0, 30},
-    {L"scroll_y", 0, 12},     {L"runner", 0, 100},  {L"shift", 0, 10},    {L"grow", 0, 100},
+    {L"pointer", -100, 2500}, {L"speed", 0, 999},  {L"cards", 0, 3},       {L"inner_cards", 0, 2},
+    {L"slide", -100, 100},    {L"status", 10, 12}, {L"bar_width", 0, 200}, {L"scroll_x", 0, 30},
+    {L"scroll_y", 0, 12},     {L"runner", 0, 100}, {L"shift", 0, 10},      {L"grow", 0, 100},
     {L"veil", 0, 100},        {L"popup", 0, 1},
 };
 constexpr const wchar_t* kTextFields[] = {L"left_text", L"centred_text"};
-constexpr const wchar_t* kTexts[] = {
-    L"",      L"j",          L"42",          L"fjord, Åland/", L"Давление масла",
-    L"机油压力", L"ضغط الزيت", L"A line that is far too long for the field that shows it"};
+constexpr const wchar_t* kTexts[] = {L"",
+                                     L"j",
+                                     L"42",
+                                     L"fjord, Åland/",
+                                     L"Давление масла",
+                                     L"机油压力",
+                                     L"ضغط الزيت",
+                                     L"A line that is far too long for the field that shows it"};
 
 class Redraw : public ShowcaseTest {
 protected:

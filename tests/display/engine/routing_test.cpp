@@ -22,9 +22,9 @@ TEST_F(Routing, StatesApplyOnlyToTheValuesThatTheyCover) {
         i32 value;
         bool changes;
         i16 left;
-    } steps[] = {{L"move", 32, true, 20},   {L"move", 32, false, 20},  {L"move", 96, true, 70},
-                 {L"move", -1, false, 70},  {L"move", 150, true, 100}, {L"hide", 2, false, 100},
-                 {L"hide", 1, true, 0},     {L"move", 150, true, 100}, {L"nothing", 1, false, 100}};
+    } steps[] = {{L"move", 32, true, 20},  {L"move", 32, false, 20},  {L"move", 96, true, 70},
+                 {L"move", -1, false, 70}, {L"move", 150, true, 100}, {L"hide", 2, false, 100},
+                 {L"hide", 1, true, 0},    {L"move", 150, true, 100}, {L"nothing", 1, false, 100}};
     for (const auto& step : steps) {
         EXPECT_EQ(gfxAnimateName(step.name, step.value), step.changes) << step.value;
         EXPECT_EQ(gfxObjectBounds(box).x0, step.left) << step.value;

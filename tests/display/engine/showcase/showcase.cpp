@@ -38,15 +38,17 @@ void addCards(const Group& page) {
     const Deck cards = page.deck("cards");
     cards.setId(showcase::kCards);
     cards.card(0).symbol("oil", {70, 70}, 64, kAmber);
-    cards.card(1).picture(
-        Drawing("disc", 90, 90).circle({45, 45}, 44, filled(kGreen)).storeAsPng(), {80, 70});
+    cards.card(1).picture(Drawing("disc", 90, 90).circle({45, 45}, 44, filled(kGreen)).storeAsPng(),
+                          {80, 70});
     const Group lettered = cards.card(2);
     lettered.label("Card two", {20, 30, 160, 40}, {});
     const Deck inner = lettered.deck("inner_cards");
     inner.card(0).outline({24, 74, 100, 36}, kGrey);
     inner.card(1).outline({30, 78, 140, 30}, kBlue, 5);
 
-    page.symbol("battery", {370, 70}, 56, kWhite).withPathFrom("badge_file").setId(showcase::kBadge);
+    page.symbol("battery", {370, 70}, 56, kWhite)
+        .withPathFrom("badge_file")
+        .setId(showcase::kBadge);
 }
 
 void addTexts(const Group& page) {

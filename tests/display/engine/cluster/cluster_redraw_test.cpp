@@ -1,0 +1,91 @@
+// Drives the cluster's own design with values drawn from its tables, so that every screen that is
+// added to it is covered.
+#include "display/engine/client.h"
+#include "display/engine/display.h"
+#include "display/engine/object_tree.h"
+#include "display/engine/redraw.h"
+#include "tests/support/panel.h"
+#include "tests/support/pictures.h"
+
+#include <random>
+
+namespace {
+
+constexpr const wchar_t* kTexts[] = {L"",
+                                     L"7",
+                                     L"jÅ 12.5",
+                                     L"Давление",
+                                     L"机油",
+                                     L"الزيت",
+                                     L"A line that is too long for any field that shows it"};
+
+class ClusterRedraw : public testing::TestWithParam<unsigned> {
+protected:
+    void TearDown() override { clientCloseConnection(mConnection); }
+
+    i32 between(i32 lowest, i32 highest) {
+        return lowest + static_cast<i32>(mRandom() % (highest - lowest + 1));
+    }
+
+    template <typename Rows>
+    const auto& anyOf(const Rows& rows) {
+        return rows[mRandom() % std::size(rows)];
+    }
+
+    // Mostly the last state, since that of a fade lets the objects inside it be seen.
+    gfxAnimationValue stateValue(const gfxFunction& function) {
+        const auto states = gfxRowsOf(hmi_states, function.first, function.count);
+        return between(0, 2) == 0 ? between(states.front().value, states.back().value)
+                                  : states.back().value;
+    }
+
+    void drive(gfxAnimationId id) {
+        const auto links = gfxLinksOf(hmi_funcIndex[id]);
+        if (links.empty() || links.front().kind != gfxLinkKind::Function) {
+            return;
+        }
+        const gfxFunction& function = hmi_funcs[links.front().target];
+        const gfxObjectKind kind = hmi_dobjs[function.object].kind;
+        if (function.type == gfxFunctionType::State) {
+            clientSendIndexEvent(mConnection, id, stateValue(function));
+        } else if (function.type == gfxFunctionType::Deck && function.count > 0) {
+            clientSendIndexEvent(mConnection, id, anyOf(gfxCardsOf(function)).value);
+        } else if (function.type == gfxFunctionType::CustomString) {
+            if (kind == gfxObjectKind::TextIo) {
+                clientSendIndexText(mConnection, id, anyOf(kTexts));
+            }
+        } else if (kind == gfxObjectKind::Clip) {
+            clientSendIndexEvent(mConnection, id, between(0, 200));
+        }
+    }
+
+    std::mt19937 mRandom{GetParam()};
+    i32 mConnection = clientOpenConnection();
+};
+
+TEST_P(ClusterRedraw, DamageAloneGivesThePictureOfAFullRedraw) {
+    ASSERT_EQ(clientSetCaching(mConnection, true), 0);
+    showAllLayers();
+    const auto animations = static_cast<i32>(hmi_funcIndex.size());
+    for (gfxAnimationId id = 0; id < animations; ++id) {
+        drive(id);
+    }
+    for (int round = 0; round < 30; ++round) {
+        for (int frame = 0; frame < 8; ++frame) {
+            for (i32 change = 0; change <= animations / 100; ++change) {
+                drive(static_cast<gfxAnimationId>(between(0, animations - 1)));
+            }
+            clientFlush(mConnection);
+        }
+        waitForPanel();
+        const sim::Picture patched = panelPicture();
+        gfxRedrawAll(gfxGetClipBounds());
+        waitForPanel();
+        ASSERT_TRUE(samePicture(patched, panelPicture())) << "round " << round;
+    }
+    EXPECT_EQ(sim::displayController().faultyLists(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, ClusterRedraw, testing::Range(1U, 4U));
+
+} // namespace
