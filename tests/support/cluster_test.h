@@ -8,10 +8,12 @@
 //         EXPECT_EQ(shownText("trip_dist_val_text"), L"4.2");
 //     }
 //
-// Link with hmi_main and cluster_design. See also shown.h and pictures.h.
+// Link with hmi_main and cluster_design. shown.h reads the design and pictures.h the panel;
+// sim::capturePanel writes a picture to look at.
 #pragma once
 
 #include "hmi_logic/core/welcome_state.h"
+#include "sim/panel/png_file.h"
 #include "sim/vehicle/vehicle.h"
 #include "tests/support/pictures.h"
 #include "tests/support/shown.h"

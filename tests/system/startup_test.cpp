@@ -57,9 +57,30 @@ TEST_F(Startup, WaitsForEveryInitialFrameAfterTheGraphicsAreReady) {
 }
 
 TEST_F(Startup, WaitsForTheGraphicsAfterEveryInitialFrame) {
-    startProcess();
-    ASSERT_TRUE(vehicle.boot());
+    set({{Signal::SpeedoLayerOffsetX, 0xFE}, {Signal::SpeedoLayerOffsetY, 3}});
+    {
+        const FontLock graphicsHeldUp;
+        startProcess();
+        vehicle.postInitialState();
+        set({{Signal::u16SpeedGauge, 900},
+             {Signal::u16FuelDTE, 77},
+             {Signal::u8compass_value, 4},
+             {Signal::u8Gear4Status, 2},
+             {Signal::u8ABSTelltale, 1}});
+        EXPECT_THAT(sent(Signal::InitData), IsEmpty());
+    }
     expectUp();
+    EXPECT_EQ(shownValue("speedometer_gauge"), 900);
+    EXPECT_EQ(shownText("dte_value_text"), L"77");
+    EXPECT_EQ(shownText("compass_text"), L"S");
+    EXPECT_EQ(shownValue("PRNDS_D"), 200);
+    EXPECT_TRUE(isShown("abs_telltale_opacity"));
+
+    const sim::Picture shifted = panelPicture();
+    set(Signal::SpeedoLayerOffsetY, 3);
+    EXPECT_TRUE(samePicture(panelPicture(), shifted));
+    set(Signal::SpeedoLayerOffsetY, 0);
+    EXPECT_NE(panelPicture(), shifted);
 }
 
 TEST_F(Startup, SettlesWhatDependsOnTwoFramesWhateverTheirOrder) {

@@ -73,7 +73,7 @@ TEST_F(TripComputer, AHoldKeepsItsTripAndThePage) {
 
     // Leaving the page completes the handshake.
     setIgnition(false, WelcomeState::Asleep);
-    EXPECT_EQ(sent(Signal::TripBResetCmd).back(), 3U);
+    EXPECT_THAT(sent(Signal::TripBResetCmd), ElementsAre(1, 2, 3));
 }
 
 class FuelEconomy : public ClusterTest {

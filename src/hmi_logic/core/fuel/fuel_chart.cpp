@@ -19,6 +19,10 @@ struct State {
 
 State state;
 
+// In the order of FuelPage.
+constexpr std::array kEnterEvents{FuelEvent::EnterEconomy, FuelEvent::EnterHistory,
+                                  FuelEvent::EnterAverageSpeed, FuelEvent::EnterAutoStartStop};
+
 FuelPage nextPage(FuelPage from, Step step) {
     return neighbour(from, step, FuelPage::AutoStartStop);
 }
@@ -44,7 +48,7 @@ void enterShown() {
 void turnPage(FuelPage from, Step step) {
     if (const FuelPage page = nextPage(from, step); page != from) {
         SetFuelPageRequest(step == Step::Up ? tHmiPageAnim::Up : tHmiPageAnim::Down);
-        enterPage(page);
+        hmi_economy_model_event(kEnterEvents[static_cast<std::size_t>(page)]);
     }
 }
 
@@ -55,6 +59,10 @@ void hmi_economy_model_page_region(FuelEvent event) {
     switch (event) {
     case FuelEvent::UpPressed: turnPage(*state.page, Step::Up); break;
     case FuelEvent::DownPressed: turnPage(*state.page, Step::Down); break;
+    case FuelEvent::EnterEconomy: enterPage(FuelPage::Economy); break;
+    case FuelEvent::EnterHistory: enterPage(FuelPage::History); break;
+    case FuelEvent::EnterAverageSpeed: enterPage(FuelPage::AverageSpeed); break;
+    case FuelEvent::EnterAutoStartStop: enterPage(FuelPage::AutoStartStop); break;
     case FuelEvent::OdometerChanged:
     case FuelEvent::DataChanged:
     case FuelEvent::LanguageChanged: UpdateFuelPage(*state.page); break;
@@ -77,19 +85,28 @@ void endHold() {
         HmiTimerCancel(HmiTimerSlot::FuelReset);
         HmiViewFuelBottomShow();
     }
-    state.heldPage.reset();
+    hmi_economy_model_event(FuelEvent::HoldEnded);
+}
+
+void holdingReset(FuelEvent event, FuelPage heldPage) {
+    switch (event) {
+    case FuelEvent::HoldElapsed:
+        if (canReset(heldPage)) {
+            SendFuelResetCmd(heldPage);
+            endHold();
+        }
+        break;
+    case FuelEvent::OkReleased: endHold(); break;
+    case FuelEvent::HoldEnded: state.heldPage.reset(); break;
+    default: break;
+    }
 }
 
 void resetRegion(FuelEvent event) {
-    if (!state.heldPage) {
-        if (event == FuelEvent::OkPressed) {
-            beginHold();
-        }
-    } else if (event == FuelEvent::HoldElapsed && canReset(state.heldPage)) {
-        SendFuelResetCmd(*state.heldPage);
-        endHold();
-    } else if (event == FuelEvent::OkReleased) {
-        endHold();
+    if (state.heldPage) {
+        holdingReset(event, *state.heldPage);
+    } else if (event == FuelEvent::OkPressed) {
+        beginHold();
     }
 }
 

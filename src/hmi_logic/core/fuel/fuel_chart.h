@@ -16,8 +16,13 @@ enum class FuelEvent : i32 {
     OkReleased = 15,
     OdometerChanged = 18,
     DataChanged = 19,
+    HoldEnded = 20,
     HoldElapsed = 23,
+    EnterEconomy = 26,
+    EnterHistory = 27,
+    EnterAverageSpeed = 28,
     LanguageChanged = 29,
+    EnterAutoStartStop = 30,
 };
 
 void hmi_economy_model_reset_event();

@@ -22,9 +22,13 @@ BlockingScreen wantedScreen() {
     return u8SelfTestStatus != 0 ? BlockingScreen::SelfTest : BlockingScreen::None;
 }
 
+// The self test shows the first three of the end-of-line pictures.
+void SendEolModeEvent(u8 picture) { hmi_eol_model_picture_event(picture); }
+void SendEolExitEvent() { hmi_eol_model_event(EolEvent::Leave); }
+
 void showSelfTestPicture(u8 picture) {
     state.selfTestPicture = picture;
-    hmi_eol_model_picture_event(picture);
+    SendEolModeEvent(picture);
     HmiTimeoutStart(HmiTimeoutId::SelfTestPicture, kSelfTestPictureMs);
 }
 
@@ -46,7 +50,7 @@ void leave() {
     case BlockingScreen::None: break;
     case BlockingScreen::AbnormalVoltage: HmiViewAbnormalVoltageSet(false); break;
     case BlockingScreen::NoConfiguration: HmiViewNoConfigSet(false); break;
-    case BlockingScreen::SelfTest: hmi_eol_model_event(EolEvent::Leave); break;
+    case BlockingScreen::SelfTest: SendEolExitEvent(); break;
     }
 }
 

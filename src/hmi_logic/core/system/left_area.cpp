@@ -130,6 +130,15 @@ void currentMode(SystemEvent event) {
     }
 }
 
+void yieldArea() {
+    if (isPressed(Pad::Left, Button::Ok)) {
+        currentMode(SystemEvent::LeftPadOkCutOff);
+    }
+    if (hideContent() && state.leftMode == LeftMode::ClusterOnly) {
+        applyOdometerRule();
+    }
+}
+
 } // namespace
 
 void applyOdometerRule() {
@@ -143,11 +152,7 @@ void leftArea(SystemEvent event) {
     case SystemEvent::SwitchLeftMode: switchMode(state.leftModeRequest); break;
     case SystemEvent::WarningTakeoverIgnitionOn:
     case SystemEvent::WarningTakeoverIgnitionOff:
-    case SystemEvent::IntroTakesArea:
-        if (hideContent() && state.leftMode == LeftMode::ClusterOnly) {
-            applyOdometerRule();
-        }
-        break;
+    case SystemEvent::IntroTakesArea: yieldArea(); break;
     case SystemEvent::WarningTakeoverEnded:
     case SystemEvent::IntroReleasedArea: showContent(); break;
     case SystemEvent::Reevaluate:

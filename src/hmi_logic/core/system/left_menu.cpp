@@ -100,7 +100,7 @@ void giveToChart(ButtonInput input) {
 
 // A page that is about to lose the buttons would never see the release, and complete its hold.
 void endHold() {
-    if (state.pageButtons.isForwarding() && HmiIsLhsHoldActive()) {
+    if (HmiIsLhsHoldActive()) {
         giveToChart({Button::Ok, ButtonAction::Released});
     }
 }
@@ -242,9 +242,6 @@ void showLeftPage() {
 }
 
 void hideLeftPage() {
-    if (isPressed(Pad::Left, Button::Ok) && isPagedArea()) {
-        endHold();
-    }
     if (state.leftPage == LeftPage::MainMenu ||
         (isPagedArea() && state.pageButtons.isForwarding())) {
         hmi_system_model_set_updown_mode(UpDownMode::Single);

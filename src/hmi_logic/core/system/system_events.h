@@ -79,7 +79,7 @@ enum class SystemEvent : i32 {
     LeftPadOkHeld3s = 16,
     LeftPadOkStuck = 17,
     LeftPadOkReleased = 15,
-    LeftPadOkCutOff = 120, // the buttons were blocked while it was down
+    LeftPadOkCutOff = 120, // it is down, and the page will not see its release
 
     LeftPadRightPressed = 43,
     LeftPadRightRawRelease = 48,
