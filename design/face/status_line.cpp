@@ -47,13 +47,14 @@ void statusLine(Group layer) {
     odometer(layer.fade("odometer_opacity"));
 }
 
-// The upper one fades in while any page is open.
+// The lower one comes with the gauges above it; the upper one while any page is open.
 void dividers(Group layer) {
     const auto hairline = [](int y) {
         return Box{layout::kStatusArea.x, y, layout::kStatusArea.width, 1};
     };
     const Group background = layer.toggle("background_visible");
-    background.rectangle(hairline(layout::kStatusArea.y - 3), theme::kDivider);
+    background.fade("fuel_gauge_opacity")
+        .rectangle(hairline(layout::kStatusArea.y - 3), theme::kDivider);
     background.fade("background_animation_opacity")
         .rectangle(hairline(layout::kGaugeArea.y - 1), theme::kDivider);
 }

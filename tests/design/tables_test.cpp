@@ -2,8 +2,12 @@
 #include "display/engine/client.h"
 #include "display/engine/images/image_objects.h"
 #include "display/engine/object_tree.h"
+#include "display/engine/routing.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +24,22 @@ TEST(DesignTables, EveryPictureLoadsAndEveryObjectIsWhereTheEngineWouldPutIt) {
         if (object.kind == gfxObjectKind::Image) {
             const gfxImageObject& image = hmi_imageobjs[object.kindIndex];
             EXPECT_TRUE(gfxRasterLoaded(hmi_rasters[image.raster])) << image.path.c_str();
+        }
+    }
+}
+
+TEST(DesignTables, PointersAreTrueToATenthOfADegreeAtEveryValue) {
+    ASSERT_NE(clientOpenConnection(), -1);
+    for (const auto& [name, fullScale] :
+         {std::pair{L"speedometer_gauge", 2500}, {L"tachometer_gauge", 1500}}) {
+        const gfxAnimationId id = gfxLookupAnimation(name);
+        const gfxLink link = hmi_funcFIndexs[hmi_funcIndex[id].firstLink];
+        const gfxTransform& pointer = hmi_dobjs[hmi_funcs[link.target].object].node.world;
+        for (int value = 0; value <= fullScale; ++value) {
+            gfxAnimateIndex(id, value);
+            const double clockwise = std::atan2(pointer.c, pointer.d) * 180 / std::numbers::pi;
+            ASSERT_NEAR(clockwise, -135 + 270.0 * value / fullScale, 0.1)
+                << name << " at " << value;
         }
     }
 }
