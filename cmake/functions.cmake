@@ -19,7 +19,9 @@ function(hmi_add_tests name)
     cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS})
+    # The C++ library comes first, or mold takes its templates from helpers that the test does not
+    # use, and then wants all that those need.
+    target_link_libraries(${name} PRIVATE stdc++ test_support ${ARG_LINKS})
     add_dependencies(${name} board_root)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT HMI_TRACE_FILE=/dev/null)

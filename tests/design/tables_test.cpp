@@ -13,7 +13,8 @@ namespace {
 
 // Measuring an image object loads its picture, so this also proves every file.
 TEST(DesignTables, EveryPictureLoadsAndEveryObjectIsWhereTheEngineWouldPutIt) {
-    ASSERT_NE(clientOpenConnection(), -1);
+    const i32 connection = clientOpenConnection();
+    ASSERT_NE(connection, -1);
     for (i16 index = 0; index < std::ssize(hmi_dobjs); ++index) {
         const gfxDynamicObject& object = hmi_dobjs[index];
         const gfxObjectNode compiled = object.node;
@@ -26,6 +27,7 @@ TEST(DesignTables, EveryPictureLoadsAndEveryObjectIsWhereTheEngineWouldPutIt) {
             EXPECT_TRUE(gfxRasterLoaded(hmi_rasters[image.raster])) << image.path.c_str();
         }
     }
+    clientCloseConnection(connection);
 }
 
 TEST(DesignTables, PointersAreTrueToATenthOfADegreeAtEveryValue) {

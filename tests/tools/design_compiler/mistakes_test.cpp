@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+// Fontconfig never frees its caches.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace design {
 namespace {
 
