@@ -356,6 +356,12 @@ extern std::span<const u8* const> pGfxImageBanks;
 
 // Look-ups
 
+// Rows are numbered in 16 bits.
+template <typename Row>
+i16 gfxRowCount(std::span<Row> table) {
+    return static_cast<i16>(table.size());
+}
+
 inline const tFontHeader* gfxFontByIndex(i16 row) {
     return row >= 0 && row < std::ssize(hmi_fonts) ? hmi_fonts[row].handle : nullptr;
 }

@@ -33,16 +33,16 @@ void gfxCreatePattern(gfxPattern& pattern) {
 }
 
 void gfxInitTextBounds() {
-    for (i16 row = 0; row < std::ssize(hmi_labels); ++row) {
+    for (i16 row = 0; row < gfxRowCount(hmi_labels); ++row) {
         gfxMeasureLabel(row);
     }
-    for (i16 index = 0; index < std::ssize(hmi_dobjs); ++index) {
+    for (i16 index = 0; index < gfxRowCount(hmi_dobjs); ++index) {
         const gfxObjectKind kind = hmi_dobjs[index].kind;
         if (kind == gfxObjectKind::Label || kind == gfxObjectKind::TextIo) {
             updateBounds(gfxDynamicRef(index));
         }
     }
-    for (i16 index = 0; index < std::ssize(hmi_sobjsc); ++index) {
+    for (i16 index = 0; index < gfxRowCount(hmi_sobjsc); ++index) {
         if (hmi_sobjsc[index].kind == gfxObjectKind::Label) {
             updateBounds(gfxStaticRef(index));
         }

@@ -51,7 +51,7 @@ bool shareRaster(i16 image, i16 other) {
 }
 
 bool isShared(i16 image) {
-    for (i16 other = 0; other < std::ssize(hmi_imageobjs); ++other) {
+    for (i16 other = 0; other < gfxRowCount(hmi_imageobjs); ++other) {
         if (shareRaster(image, other)) {
             return true;
         }
@@ -60,7 +60,7 @@ bool isShared(i16 image) {
 }
 
 i16 layerOf(i16 image) {
-    for (i16 index = 0; index < std::ssize(hmi_dobjs); ++index) {
+    for (i16 index = 0; index < gfxRowCount(hmi_dobjs); ++index) {
         if (hmi_dobjs[index].kind == gfxObjectKind::Image && hmi_dobjs[index].kindIndex == image) {
             return gfxLayerOfObject(gfxDynamicRef(index));
         }
@@ -88,7 +88,7 @@ bool evictOne(bool hiddenOnly) {
 // Makes the image the owner of its raster and reads its file. Since a failure may be for lack of
 // memory, a second attempt follows with all other pictures gone.
 bool loadPicture(i16 image) {
-    for (i16 other = 0; other < std::ssize(hmi_imageobjs); ++other) {
+    for (i16 other = 0; other < gfxRowCount(hmi_imageobjs); ++other) {
         if (shareRaster(image, other)) {
             markDuplicate(other);
         }

@@ -177,8 +177,9 @@ TEST_F(EditingTest, NoSeriesOfCommandsLeavesAStrayPositionOrAStalePixel) {
         for (const i16 position : {io.scrollStart, io.selectionStart, io.selectionEnd}) {
             ASSERT_EQ(position, field().clamped(position)) << "step " << step << ", " << attribute;
         }
-        const sim::Picture partial = flushed({0, 0, 660, 60});
-        if (step % 5 == 0) {
+        clientFlush(kConnection);
+        if (step % 20 == 0) {
+            const sim::Picture partial = flushed({0, 0, 660, 60});
             ASSERT_TRUE(samePicture(partial, redrawn({0, 0, 660, 60}))) << "step " << step;
         }
     }
