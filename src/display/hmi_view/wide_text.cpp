@@ -15,7 +15,7 @@ void copyText(std::span<wchar_t> out, TextView text) {
         return;
     }
     const std::size_t length = std::min(text.size(), out.size() - 1);
-    std::char_traits<wchar_t>::move(out.data(), text.data(), length);
+    std::copy_n(text.begin(), length, out.begin());
     std::ranges::fill(out.subspan(length), L'\0');
 }
 
