@@ -21,22 +21,22 @@ struct LifeCycle {
     void (*gateway)();
 };
 
-// clang-format off
 constexpr LifeCycle kCharts[] = {
-    {hmi_system_model_reset_event,        hmi_system_model_initialize,        hmi_system_model_gateway},
-    {hmi_warnings_velk_model_reset_event, hmi_warnings_velk_model_initialize, hmi_warnings_velk_model_gateway},
-    {hmi_warnings_apps_model_reset_event, hmi_warnings_apps_model_initialize, hmi_warnings_apps_model_gateway},
-    {hmi_classic_model_reset_event,       hmi_classic_model_initialize,       hmi_classic_model_gateway},
-    {hmi_economy_model_reset_event,       hmi_economy_model_initialize,       hmi_economy_model_gateway},
-    {hmi_eol_model_reset_event,           hmi_eol_model_initialize,           hmi_eol_model_gateway},
-    {hmi_settings_model_reset_event,      hmi_settings_model_initialize,      hmi_settings_model_gateway},
-    {hmi_das_model_reset_event,           hmi_das_model_initialize,           hmi_das_model_gateway},
-    {hmi_etm_velk_model_reset_event,      hmi_etm_velk_model_initialize,      hmi_etm_velk_model_gateway},
-    {hmi_ent_model_reset_event,           hmi_ent_model_initialize,           hmi_ent_model_gateway},
-    {hmi_nav_model_reset_event,           hmi_nav_model_initialize,           hmi_nav_model_gateway},
-    {hmi_phone_model_reset_event,         hmi_phone_model_initialize,         hmi_phone_model_gateway},
+    {hmi_system_model_reset_event, hmi_system_model_initialize, hmi_system_model_gateway},
+    {hmi_warnings_velk_model_reset_event, hmi_warnings_velk_model_initialize,
+     hmi_warnings_velk_model_gateway},
+    {hmi_warnings_apps_model_reset_event, hmi_warnings_apps_model_initialize,
+     hmi_warnings_apps_model_gateway},
+    {hmi_classic_model_reset_event, hmi_classic_model_initialize, hmi_classic_model_gateway},
+    {hmi_economy_model_reset_event, hmi_economy_model_initialize, hmi_economy_model_gateway},
+    {hmi_eol_model_reset_event, hmi_eol_model_initialize, hmi_eol_model_gateway},
+    {hmi_settings_model_reset_event, hmi_settings_model_initialize, hmi_settings_model_gateway},
+    {hmi_das_model_reset_event, hmi_das_model_initialize, hmi_das_model_gateway},
+    {hmi_etm_velk_model_reset_event, hmi_etm_velk_model_initialize, hmi_etm_velk_model_gateway},
+    {hmi_ent_model_reset_event, hmi_ent_model_initialize, hmi_ent_model_gateway},
+    {hmi_nav_model_reset_event, hmi_nav_model_initialize, hmi_nav_model_gateway},
+    {hmi_phone_model_reset_event, hmi_phone_model_initialize, hmi_phone_model_gateway},
 };
-// clang-format on
 
 } // namespace
 

@@ -61,6 +61,13 @@ struct Rule {
     std::optional<tStartupRequest> startup{};
     SystemEvent last = None;
 
+    template <typename Field, typename Value>
+    constexpr Rule with(Field Rule::*field, Value value) const {
+        Rule varied = *this;
+        varied.*field = static_cast<Field>(value);
+        return varied;
+    }
+
     constexpr Rule in(WelcomeStates states) const { return with(&Rule::welcome, states); }
     constexpr Rule onlyWith(Facts facts) const { return with(&Rule::needs, needs | facts); }
     constexpr Rule notWith(Facts facts) const { return with(&Rule::unless, unless | facts); }
@@ -72,13 +79,6 @@ struct Rule {
         return with(&Rule::last, RestoreInfotainmentScreen);
     }
     constexpr Rule withoutStartup() const { return with(&Rule::startup, std::nullopt); }
-
-    template <typename Field, typename Value>
-    constexpr Rule with(Field Rule::*field, Value value) const {
-        Rule varied = *this;
-        varied.*field = static_cast<Field>(value);
-        return varied;
-    }
 };
 
 // With the ignition off

@@ -14,27 +14,27 @@ enum class Ignition : u8 { Off, On };
 
 struct AreaRule {
     AreaMode from;
+    AreaMode to;
     Ignition ignition;
     WelcomeStates welcome;
-    AreaMode to;
 };
 
 constexpr WelcomeStates kStarting{WelcomeState::Intro, WelcomeState::RemoteStarted};
 
 // clang-format off
 constexpr AreaRule kAreaRules[] = {
-    {Asleep,   Ignition::On,  kDriving,      Shown},
-    {Asleep,   Ignition::Off, kLeaving,      Farewell},
-    {Asleep,   Ignition::Off, kWelcoming,    Welcome},
-    {Asleep,   Ignition::On,  kStarting,     Welcome},
-    {Welcome,  Ignition::Off, kWelcomeOver,  Asleep},
-    {Welcome,  Ignition::Off, kLeaving,      Farewell},
-    {Welcome,  Ignition::On,  kDriving,      Shown},
-    {Farewell, Ignition::Off, kFarewellOver, Asleep},
-    {Farewell, Ignition::On,  kStarting,     Welcome},
-    {Farewell, Ignition::On,  kDriving,      Shown},
-    {Shown,    Ignition::Off, kAsleep,       Asleep},
-    {Shown,    Ignition::Off, kLeaving,      Farewell},
+    {Asleep,   Shown,    Ignition::On,  kDriving},
+    {Asleep,   Farewell, Ignition::Off, kLeaving},
+    {Asleep,   Welcome,  Ignition::Off, kWelcoming},
+    {Asleep,   Welcome,  Ignition::On,  kStarting},
+    {Welcome,  Asleep,   Ignition::Off, kWelcomeOver},
+    {Welcome,  Farewell, Ignition::Off, kLeaving},
+    {Welcome,  Shown,    Ignition::On,  kDriving},
+    {Farewell, Asleep,   Ignition::Off, kFarewellOver},
+    {Farewell, Welcome,  Ignition::On,  kStarting},
+    {Farewell, Shown,    Ignition::On,  kDriving},
+    {Shown,    Asleep,   Ignition::Off, kAsleep},
+    {Shown,    Farewell, Ignition::Off, kLeaving},
 };
 // clang-format on
 
