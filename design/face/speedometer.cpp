@@ -51,7 +51,7 @@ void speedometer(Group layer) {
         // In the opened dial driver assist has the second scale's place.
         if (layout == DialLayout::Plain) {
             card.deck("secondary_scale_deck")
-                .cardFor({1, 2})
+                .cardFor({SecondaryScale::OnMetricCluster, SecondaryScale::OnImperialCluster})
                 .picture(milesScale(), kSpeedometer.centre);
         }
         drivenPointer(card, kSpeedometer, layout, "speedometer_gauge", kSpeedometerFullScale);

@@ -36,8 +36,6 @@ void hmi_settings_model_button_event(Button, ButtonAction) {}
 void hmi_settings_model_os_timer_event(u8) {}
 bool hmi_settings_model_timer_expired(HmiTimeoutId) { return false; }
 bool hmi_settings_model_is_state_a() { return false; }
-void stg_SetLanguage() {}
-void stg_SetSecondScale() {}
 bool stg_IsDriverAssistMenuAvailable() { return false; }
 bool stg_IsLastDriverPageAvailable() { return false; }
 bool stg_IsLastSettingsPageAvailable() { return false; }

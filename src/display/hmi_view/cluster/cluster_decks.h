@@ -23,6 +23,9 @@ inline constexpr i32 kWelcomeLastFrame = 60;
 // `tachometer_deck` and `speedometer_deck`: an open dial makes room for a page in its middle.
 enum class DialLayout : u8 { Plain = 1, Open = 2 };
 
+// `secondary_scale_deck`
+enum class SecondaryScale : u8 { None = 0, OnMetricCluster = 1, OnImperialCluster = 2 };
+
 // `redline_deck`
 enum class Redline : u8 { None = 0, Diesel = 1, Petrol = 2 };
 

@@ -13,6 +13,7 @@ namespace {
 view::Forwarder mSpeedometer{L"speedometer_gauge"};
 view::Forwarder mTachometer{L"tachometer_gauge"};
 view::Forwarder mRedlineDeck{L"redline_deck"};
+view::Forwarder mSecondaryScaleDeck{L"secondary_scale_deck"};
 
 view::Forwarder mFuelLevel{L"fuel_gauge_full_scale"};
 view::Forwarder mFuelPointer{L"fuel_gauge_pointer_opacity"};
@@ -78,6 +79,8 @@ void shift(cHm_DriverLayerCalibration& layer, i32 x, i32 y) {
 void HmiViewSpeedometerSet(u32 value) { mSpeedometer.send(value); }
 
 void HmiViewTachometerSet(u32 value) { mTachometer.send(value); }
+
+void HmiViewSecondaryScaleSet(SecondaryScale scale) { mSecondaryScaleDeck.send(scale); }
 
 void HmiViewRedlineSet(Redline redline) { mRedlineDeck.send(redline); }
 

@@ -14,6 +14,7 @@ struct tGaugeValue {
 void HmiViewSpeedometerSet(u32 value);
 void HmiViewTachometerSet(u32 value);
 void HmiViewRedlineSet(Redline redline);
+void HmiViewSecondaryScaleSet(SecondaryScale scale);
 
 void HmiViewFuelGaugeSet(const tGaugeValue& fuel);
 
