@@ -19,7 +19,7 @@ namespace {
 
 using enum SystemEvent;
 
-using Facts = u8;
+using Facts = u32;
 constexpr Facts kIgnitionOn = 1 << 0;
 constexpr Facts kNeutralTow = 1 << 1;
 constexpr Facts kTestRequested = 1 << 2;
