@@ -8,6 +8,7 @@
 #include "sim/panel/panel_window.h"
 #include "sim/panel/png_file.h"
 #include "sim/vehicle/drive.h"
+#include "sim/vehicle/keyboard.h"
 #include "sim/vehicle/vehicle.h"
 
 #include <CLI/CLI.hpp>
@@ -38,6 +39,7 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--root", options.root, "The board's root folder (default: the build's own)")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
+    app.footer(sim::kKeyboardHelp);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("hmi: ") + error.what() +
                "\nUsage: hmi [--drive FILE] [--headless] [--link-log FILE] [--root DIR]\n";
@@ -91,7 +93,9 @@ int run(const Options& options) {
     if (window) {
         // The window needs this thread, and stays up after a drive that went well.
         sim::spawn("drive", platform::kLowestPriority, [&] { driveResult = play(drive, vehicle); });
-        window->run(sim::KeyHandler(), [&] { return driveResult == 0 && !sim::processResult(); });
+        window->run(
+            [&](std::string_view key, bool pressed) { sim::handleKey(vehicle, key, pressed); },
+            [&] { return driveResult == 0 && !sim::processResult(); });
     } else {
         driveResult = play(drive, vehicle);
     }

@@ -101,15 +101,21 @@ Action parseFrame(DriveLine& line) {
     return [=](const Stage& stage) { requireAcknowledged(stage.vehicle.frame(id, bytes)); };
 }
 
-Action parseRamp(DriveLine& line) {
+sbus::SignalValue rampTarget(DriveLine& line) {
     const Signal signal = vehicleSignal(line);
     if (sbus::isText(signal)) {
         throw CommandError("a text cannot be ramped");
     }
-    const u32 target = signalValue(line, signal);
+    return {signal, signalValue(line, signal)};
+}
+
+Action parseRamp(DriveLine& line) {
+    std::vector targets{rampTarget(line)};
     const auto time = duration(line);
-    return
-        [=](const Stage& stage) { requireAcknowledged(stage.vehicle.ramp(signal, target, time)); };
+    while (line.skip("with")) {
+        targets.push_back(rampTarget(line));
+    }
+    return [=](const Stage& stage) { requireAcknowledged(stage.vehicle.ramp(targets, time)); };
 }
 
 Action parsePress(DriveLine& line) {

@@ -32,6 +32,14 @@ std::string_view DriveLine::word(std::string_view what) {
     return found;
 }
 
+bool DriveLine::skip(std::string_view keyword) {
+    const bool found = !atEnd() && mRest.substr(0, mRest.find_first_of(kWordEnds)) == keyword;
+    if (found) {
+        mRest.remove_prefix(keyword.size());
+    }
+    return found;
+}
+
 i64 DriveLine::number(std::string_view what, i64 min, i64 max) {
     return numberInBase(kDecimal, what, min, max);
 }

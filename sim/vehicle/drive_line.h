@@ -24,6 +24,8 @@ public:
     bool atEnd();
     void expectEnd();
 
+    // Takes the next word only if it is this one.
+    bool skip(std::string_view keyword);
     std::string_view word(std::string_view what);
     // Decimal, or hexadecimal after 0x.
     i64 number(std::string_view what, i64 min, i64 max);

@@ -58,18 +58,28 @@ bool Vehicle::frame(SbusFrameId id, const std::vector<u8>& bytes) {
     return flush();
 }
 
-bool Vehicle::ramp(Signal signal, u32 target, Duration duration) {
+bool Vehicle::ramp(const std::vector<sbus::SignalValue>& targets, Duration duration) {
     const Duration start = platform::now();
-    const double from = value(signal);
+    std::vector<sbus::SignalValue> origins = targets;
+    for (sbus::SignalValue& origin : origins) {
+        origin.value = value(origin.signal);
+    }
+    std::vector<sbus::SignalValue> step = origins;
     for (Duration elapsed = kRampStep; elapsed < duration; elapsed += kRampStep) {
         sleepUntil(start + elapsed);
         const double done = std::chrono::duration<double>(elapsed) / duration;
-        if (!set(signal, static_cast<u32>(std::llround(std::lerp(from, target, done))))) {
+        for (std::size_t index = 0; index < step.size(); ++index) {
+            step[index].value = static_cast<u32>(
+                std::llround(std::lerp(origins[index].value, targets[index].value, done)));
+        }
+        postAll(step);
+        if (!flush()) {
             return false;
         }
     }
     sleepUntil(start + duration);
-    return set(signal, target);
+    postAll(targets);
+    return flush();
 }
 
 bool Vehicle::press(Pad pad, Button button, Duration duration) {
@@ -133,7 +143,7 @@ void Vehicle::post(SbusFrameId id) {
     }
 }
 
-void Vehicle::post(Values values) {
+void Vehicle::postAll(std::span<const sbus::SignalValue> values) {
     std::vector<SbusFrameId> touched;
     for (const sbus::SignalValue& entry : values) {
         store(entry.signal, entry.value);

@@ -35,13 +35,19 @@ public:
     bool set(Values values);
     bool set(Signal signal, std::string_view text);
     bool frame(SbusFrameId id, const std::vector<u8>& bytes);
-    bool ramp(Signal signal, u32 target, Duration duration);
+    bool ramp(Signal signal, u32 target, Duration duration) {
+        return ramp({{signal, target}}, duration);
+    }
+    bool ramp(const std::vector<sbus::SignalValue>& targets, Duration duration);
     bool press(Pad pad, Button button, Duration duration = 100ms);
     // False when the cluster does not report that it is up.
     bool boot();
     void wait(Duration duration);
     void respond(bool on) { mResponding = on; }
     void noise(u32 percent, u32 seed) { mLink.setNoise(percent, seed); }
+
+    [[nodiscard]] bool responds() const { return mResponding; }
+    [[nodiscard]] bool hasBooted() const { return mBooted; }
 
     // The first half of boot(), without waiting.
     void postInitialState();
@@ -56,7 +62,7 @@ public:
     void store(Signal signal, std::string_view text);
     void post(SbusFrameId id);
     void post(Signal signal, u32 value) { post({{signal, value}}); }
-    void post(Values values);
+    void post(Values values) { postAll(values); }
     [[nodiscard]] u32 value(Signal signal) const;
 
     // While respond() is on, every answer to a frame is called when that frame arrives.
@@ -76,6 +82,7 @@ public:
     LinkPeer& link() { return mLink; }
 
 private:
+    void postAll(std::span<const sbus::SignalValue> values);
     void onDelivery(const Frame& frame);
     void runDueActions();
 

@@ -3,6 +3,7 @@
 #include "tests/support/temporary_folder.h"
 
 #include <gmock/gmock.h>
+#include <set>
 #include <sys/wait.h>
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     // Returns the exit code.
     [[nodiscard]] int run(const std::string& arguments) const {
         const std::string command = "cd '" + folder.path() + "' && '" HMI_PROGRAM "' --headless " +
-                                    arguments + " >out 2>errors";
+                                    arguments + " >output 2>errors";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -39,12 +40,31 @@ TEST_F(Program, RunsNothingOfABadDrive) {
     folder.write("a.drive", "frame 0x0001 03\nwait\n");
     EXPECT_EQ(run("--drive a.drive --link-log link.log"), 2);
     EXPECT_EQ(read("errors"), "a.drive:2: the time in milliseconds is missing\n");
-    EXPECT_EQ(read("out") + read("link.log"), "");
+    EXPECT_EQ(read("output") + read("link.log"), "");
 
     EXPECT_EQ(run("--drive missing.drive"), 2);
     EXPECT_THAT(read("errors"), HasSubstr("missing.drive: cannot read"));
     EXPECT_EQ(run("--drive ."), 2);
     EXPECT_EQ(run("--link-log no/such/folder"), 2);
+}
+
+TEST_F(Program, PlaysTheDemoTheSameEveryTime) {
+    const std::filesystem::path here = folder.path();
+    ASSERT_EQ(run("--drive '" HMI_DEMO_DRIVE "' --link-log first.log"), 0) << read("errors");
+    std::filesystem::rename(here / "out", here / "first");
+    ASSERT_EQ(run("--drive '" HMI_DEMO_DRIVE "' --link-log second.log"), 0);
+    EXPECT_EQ(read("errors"), "");
+
+    // Compared without EXPECT_EQ, which would print them whole.
+    EXPECT_THAT(read("first.log"), HasSubstr(" hmi 0x8001 ")) << "no trip was reset";
+    EXPECT_TRUE(read("first.log") == read("second.log"));
+    std::set<std::string> pictures;
+    for (const auto& capture : std::filesystem::directory_iterator(here / "first")) {
+        const std::string name = capture.path().filename();
+        EXPECT_TRUE(read("first/" + name) == read("out/" + name)) << name;
+        EXPECT_TRUE(pictures.insert(read("first/" + name)).second) << name << " shows nothing new";
+    }
+    EXPECT_FALSE(pictures.empty());
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 // The answers to the logic core: the end of the intro, and the trip and fuel resets.
 #include "sim/vehicle/responses/responses.h"
 #include "sim/vehicle/vehicle.h"
+#include "sim/vehicle/welcome_sequence.h"
 
 namespace sim {
 namespace {
 
-constexpr u32 kWelcomeIntro = 8;
-constexpr u32 kWelcomeDriving = 9;
 constexpr u32 kTripResetRequested = 1;
 
 struct TripMeter {
@@ -57,11 +56,8 @@ void resetFuelValues(Vehicle& vehicle, const Frame& command) {
 } // namespace
 
 void addDrivingResponses(Vehicle& vehicle) {
-    vehicle.answer(SBUS_VEH_INTRO_COMPLETE_CMD, [&vehicle](const Frame& /*command*/) {
-        if (vehicle.value(Signal::u8WelcomeDataState) == kWelcomeIntro) {
-            vehicle.post(Signal::u8WelcomeDataState, kWelcomeDriving);
-        }
-    });
+    vehicle.answer(SBUS_VEH_INTRO_COMPLETE_CMD,
+                   [&vehicle](const Frame& /*command*/) { endIntro(vehicle); });
     vehicle.answer(SBUS_TRIP_RESET_DATA,
                    [&vehicle](const Frame& command) { resetTrips(vehicle, command); });
     vehicle.answer(SBUS_FUEL_ECO_MODE_CMD,

@@ -82,16 +82,16 @@ TEST_F(Driving, CommandsTakeTheirTimeAndAreLogged) {
     std::ostringstream log;
     vehicle.logTo(log);
     play("set u8compass_value 0xA\n"
-         "ramp u8compass_value 0 50\n"
+         "ramp u8compass_value 0 50 with u8compass_status 3\n"
          "press rh ok 100 # a comment\n"
          "wait 30\n"
          "capture \"a #1.png\"\n"
          "frame 0x0001 03\n",
          [&](const std::string& path) { log << path << '\n'; });
     EXPECT_EQ(log.str(), "1000 vehicle 0x400C 0A\n"
-                         "1020 vehicle 0x400C 06\n"
-                         "1040 vehicle 0x400C 02\n"
-                         "1050 vehicle 0x400C 00\n"
+                         "1020 vehicle 0x400C 16\n"
+                         "1040 vehicle 0x400C 22\n"
+                         "1050 vehicle 0x400C 30\n"
                          "1050 vehicle 0x4003 10\n"
                          "1150 vehicle 0x4003 00\n"
                          "a #1.png\n"
