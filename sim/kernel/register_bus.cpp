@@ -40,12 +40,15 @@ RegisterWindow RegisterWindow::map(u32 physicalAddress, u32 size) {
     RegisterWindow window;
     for (const sim::BusSlot& slot : sim::busSlots()) {
         const u32 start = physicalAddress - slot.address;
-        if (physicalAddress >= slot.address && u64{start} + size <= slot.size) {
+        if (physicalAddress < slot.address || start >= slot.size) {
+            continue;
+        }
+        if (u64{start} + size <= slot.size) {
             window.mMapping = slot.device;
             window.mStart = start;
             window.mSize = size;
-            break;
         }
+        break;
     }
     return window;
 }

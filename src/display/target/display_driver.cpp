@@ -53,8 +53,8 @@ void writeUnitDefaults(u32 backgroundColour) {
 }
 
 bool startPixelClock(const tDisplayConfig& config) {
-    const auto* const timing = std::find_if(
-        drv_disp_timings.begin(), drv_disp_timings.end(), [&](const tDisplayTiming& row) {
+    const auto* const timing =
+        std::ranges::find_if(drv_disp_timings, [&](const tDisplayTiming& row) {
             return row.width >= config.width && row.height >= config.height;
         });
     if (timing == drv_disp_timings.end()) {

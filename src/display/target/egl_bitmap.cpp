@@ -2,17 +2,21 @@
 
 #include "display/target/egl_frame.h"
 #include "display/target/image_format.h"
-#include "platform/interrupts.h"
+#include "platform/mutex.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <vector>
 
 namespace {
 
-// A thread that runs out of video memory flushes this, hence the masking.
+constexpr u32 kAlphaShift = 24; // in 0xAARRGGBB
+
+// Any thread that runs out of video memory flushes the list.
+constinit platform::Mutex imageDeleteMutex;
 std::vector<tEglBitmap*> imageDeleteList;
 
 void freePlanes(tEglBitmap& bitmap) {
@@ -58,7 +62,6 @@ bool wrapDeviceBitmap(tEglBitmap& bitmap, const gfxDIB& source) {
 template <typename ArgbOf>
 void convertPixels(tEglBitmap& bitmap, const gfxDIB& source, std::size_t pixelBytes,
                    ArgbOf argbOf) {
-    constexpr u32 kAlphaShift = 24;
     const u32 width = bitmap.width;
     for (std::size_t y = 0; y < bitmap.height; ++y) {
         const u8* const from = source.pixels + y * source.rowLength * pixelBytes;
@@ -104,7 +107,8 @@ bool convertPlainBitmap(tEglBitmap& bitmap, const gfxDIB& source) {
         convertPixels(bitmap, source, 3,
                       [](const u8* rgb) { return u32{rgb[0]} << 16 | u32{rgb[1]} << 8 | rgb[2]; });
     } else {
-        convertPixels(bitmap, source, 1, [](const u8* alpha) { return u32{*alpha} << 24; });
+        convertPixels(bitmap, source, 1,
+                      [](const u8* alpha) { return u32{*alpha} << kAlphaShift; });
     }
     return true;
 }
@@ -179,9 +183,8 @@ void egl_BitmapDelete(tEglBitmap* bitmap) {
 }
 
 void egl_QueueImageDelete(tEglBitmap* bitmap) {
-    const platform::InterruptGuard guard;
-    if (bitmap != nullptr &&
-        std::count(imageDeleteList.begin(), imageDeleteList.end(), bitmap) == 0) {
+    const std::lock_guard lock(imageDeleteMutex);
+    if (bitmap != nullptr && std::ranges::count(imageDeleteList, bitmap) == 0) {
         imageDeleteList.push_back(bitmap);
     }
 }
@@ -189,7 +192,7 @@ void egl_QueueImageDelete(tEglBitmap* bitmap) {
 void egl_FlushImageDeletes() {
     std::vector<tEglBitmap*> doomed;
     {
-        const platform::InterruptGuard guard;
+        const std::lock_guard lock(imageDeleteMutex);
         doomed.swap(imageDeleteList);
     }
     if (doomed.empty()) {

@@ -58,7 +58,7 @@ int copy(const Place& from, const Place& to, const Part& part) {
 
 int blendThroughAlphaMap(const tEglBitmap& bitmap, const Part& part, const Place& to) {
     // The map's base must be aligned; what is cut off the address moves into the coordinates.
-    const u32 stride = bitmap.alphaStride();
+    const u32 stride = std::max(bitmap.alphaStride(), 1U);
     const u32 excess = bitmap.alpha.physicalAddress % kVideoAlignment;
     const Place from = placeIn(bitmap, part.x, part.y);
     egl_EmitSurface(to.address, true, to.strideBytes);
@@ -160,7 +160,7 @@ int egl_BitBlt(tEglGC& gc, const tEglBitmap* bitmap, i32 x, i32 y) {
     if (gc.rasterMode != kRasterModeCopy || gc.alpha == 0) {
         return 0;
     }
-    if (gc.target == nullptr || bitmap == nullptr) {
+    if (gc.target == nullptr || gc.list == nullptr || bitmap == nullptr) {
         return -1;
     }
     if (!bitmap->colour && !bitmap->alpha) {

@@ -48,5 +48,5 @@ const tDisplayConfig& egl_GetDisplayInfo() { return kDisplay; }
 
 void egl_ConvertColors(std::span<const u32> colours, std::span<u32> pixels) {
     const auto source = colours.first(std::min(colours.size(), pixels.size()));
-    std::transform(source.begin(), source.end(), pixels.begin(), gfx::toPixel);
+    std::ranges::transform(source, pixels.begin(), gfx::toPixel);
 }

@@ -28,6 +28,8 @@ bool createLayer(u32 number) {
                            layer.colourKey) ||
         !DrvLayerAllocBuffer(kUnit, number, layer.buffers[0]) ||
         !DrvLayerAllocBuffer(kUnit, number, layer.buffers[1])) {
+        // Closing frees only the layers that are enabled.
+        DrvLayerFreeBuffer(kUnit, number, layer.buffers[0]);
         return false;
     }
     layer.enabled = true;
@@ -51,7 +53,7 @@ void freeLayer(tEglLayer& layer) {
 bool egl_OpenDisplay() {
     std::array<tDisplayConfig, kDisplayUnits> configs;
     if (!DrvOpen(configs, kBlack) || !gfx::createListRing() ||
-        !std::all_of(kCreatedLayers.begin(), kCreatedLayers.end(), createLayer)) {
+        !std::ranges::all_of(kCreatedLayers, createLayer)) {
         return false;
     }
     egl_GetGC().target = nullptr;

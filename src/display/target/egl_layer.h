@@ -8,8 +8,8 @@
 #include <vector>
 
 struct tEglLayer {
-    bool enabled = false;
-    u32 number = 0; // of the engine's layer and of the hardware layer alike
+    std::atomic<bool> enabled{false}; // the display interrupt reads the rest only while this is set
+    u32 number = 0;                   // of the engine's layer and of the hardware layer alike
     u32 unit = 0;
     LayerFormat format = LayerFormat::Rgb16;
     u32 width = 0;

@@ -96,7 +96,7 @@ int egl_Emit(std::initializer_list<u32> words) {
     if (reserved == nullptr) {
         return -1;
     }
-    std::copy(words.begin(), words.end(), reserved);
+    std::ranges::copy(words, reserved);
     return 0;
 }
 

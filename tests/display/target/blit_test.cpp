@@ -221,6 +221,13 @@ TEST_F(Blit, WhatCannotBeDrawnIsRefusedWithItsMessage) {
     });
 }
 
+TEST_F(Blit, AGlyphOutsideAFrameIsRefusedAndDoesNotSpoilTheTextColour) {
+    const tEglBitmap* glyph = makeBitmap(gfx::kDibAlpha, 4, 4, [](int, int) { return ~0U; });
+    egl_SetBackground(gc, gfx::toPixel(0x00FF00));
+    EXPECT_EQ(blit(glyph, 0, 0), -1);
+    EXPECT_EQ(show(0, [&] { blit(glyph, 0, 0); }).at(0, 0), 0x00FF00U);
+}
+
 TEST_F(Blit, PaletteBitmapsAreConvertedAndUnusableSourcesRefused) {
     const std::array<u32, 2> palette{0xFFFF0000, 0xFF0000FF};
     std::array<u8, 3> indices{1, 0, 200};

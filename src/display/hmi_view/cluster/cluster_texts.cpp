@@ -30,7 +30,7 @@ view::Forwarder DriveModeComfortText{L"drive_mode_comfort_text"};
 view::Forwarder DriveModeSportText{L"drive_mode_sport_text"};
 view::Forwarder ReadTextLayout{L"ui_justify_mode"};
 
-constexpr u8 kReadLeftToRight = 0;
+constexpr u8 kReadByFirstLetter = 0; // so that an Arabic name among Latin texts reads rightly
 constexpr u8 kReadRightToLeft = 2;
 
 } // namespace
@@ -67,5 +67,5 @@ void HmiViewFuelDteShow(bool shown) { Cluster_RV2.distanceToEmpty.showIf(shown);
 void HmiViewTextLayoutSet(TextLayout layout) {
     ReadTextLayout.send(layout);
     cHM_ViewPlayer::getInstance().setReadTextLayout(
-        layout == TextLayout::LeftToRight ? kReadLeftToRight : kReadRightToLeft);
+        layout == TextLayout::LeftToRight ? kReadByFirstLetter : kReadRightToLeft);
 }

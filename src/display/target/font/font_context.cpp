@@ -127,7 +127,7 @@ void printKitError(const char* call, FontError error) {
     printFailure("%s - %ld", call, static_cast<long>(error));
 }
 
-std::string_view selectFont(tFontContext& context, const LinkedFontName& name) {
+const char* selectFont(tFontContext& context, const LinkedFontName& name) {
     FontKitState& kit = *context.rasterizer;
     if (fontkit_set_font(kit, name.data()) != FontError::None) {
         return kSetFontCall;
@@ -138,7 +138,8 @@ std::string_view selectFont(tFontContext& context, const LinkedFontName& name) {
     if (!std::ranges::any_of(std::array{kFullUnicodeMap, kBasicUnicodeMap, kRomanMap}, isTaken)) {
         return "fontkit_set_cmap";
     }
-    return fontkit_set_flags(kit, kFontKitGlyphIds) != FontError::None ? "fontkit_set_flags" : "";
+    return fontkit_set_flags(kit, kFontKitGlyphIds) != FontError::None ? "fontkit_set_flags"
+                                                                       : nullptr;
 }
 
 bool setPixelSize(tFontContext& context, int xSize, int ySize, CellRows cell) {

@@ -23,7 +23,7 @@ struct tFontContext {
     ShaperGlyphs glyphs; // of the text shaped last
     ShapedTextCache shapedTexts;
     CellRows cell;
-    std::atomic<ParagraphDirection> direction = ParagraphDirection::Automatic; // set by the logic
+    std::atomic<ParagraphDirection> direction = ParagraphDirection::Automatic; // set by any thread
 };
 
 // Replaces the shaper's objects by fresh ones. 0 or -1.
@@ -36,10 +36,11 @@ namespace font {
 [[gnu::format(printf, 1, 2)]] void printFailure(const char* format, ...);
 void printKitError(const char* call, FontError error);
 
+inline constexpr const char* kSetFontCall = "fontkit_set_font";
+
 // Makes a loaded font the current one, with its best character map and linked glyph ids. Returns
-// the name of the kit's call that failed, or an empty text.
-inline constexpr std::string_view kSetFontCall = "fontkit_set_font";
-std::string_view selectFont(tFontContext& context, const LinkedFontName& name);
+// the name of the kit's call that failed, or null.
+const char* selectFont(tFontContext& context, const LinkedFontName& name);
 
 bool setPixelSize(tFontContext& context, int xSize, int ySize, CellRows cell = {});
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-constinit platform::Mutex gFontMutex(true);
+constinit platform::Mutex fontMutex(true);
 
 LinkedFontName fontFileChineseSimplified;
 LinkedFontName fontFileChineseTaiwanese;
-u8 gSelection = kDefaultLinkedFont;
+u8 currentSelection = kDefaultLinkedFont;
 
 bool loadLinkedFont(FontKitState& kit, const char* path, LinkedFontName& name) {
     name = {};
@@ -34,12 +34,12 @@ bool startRasterizer(tFontContext& context) {
         !loadLinkedFont(*context.rasterizer, kTaiwaneseLinkedFontPath, fontFileChineseTaiwanese)) {
         return false;
     }
-    gSelection = kDefaultLinkedFont;
-    const std::string_view failedCall = font::selectFont(context, fontFileChineseSimplified);
-    if (!failedCall.empty()) {
-        font::printFailure("%s failed in startFontEngine", failedCall.data());
+    currentSelection = kDefaultLinkedFont;
+    const char* const failedCall = font::selectFont(context, fontFileChineseSimplified);
+    if (failedCall != nullptr) {
+        font::printFailure("%s failed in startFontEngine", failedCall);
     }
-    return failedCall.empty();
+    return failedCall == nullptr;
 }
 
 } // namespace
@@ -50,9 +50,9 @@ tFontContext& font::engineContext() {
     return context;
 }
 
-FontLock::FontLock() { gFontMutex.lock(); }
+FontLock::FontLock() { fontMutex.lock(); }
 
-FontLock::~FontLock() { gFontMutex.unlock(); }
+FontLock::~FontLock() { fontMutex.unlock(); }
 
 int startFontEngine() {
     const FontLock lock;
@@ -86,19 +86,19 @@ int SetFontEngine(u8 selection) {
         return -1;
     }
     const bool taiwanese = selection == kTaiwaneseLinkedFont;
-    gSelection = taiwanese ? kTaiwaneseLinkedFont : kDefaultLinkedFont;
+    currentSelection = taiwanese ? kTaiwaneseLinkedFont : kDefaultLinkedFont;
     font::forgetGlyphs();
 
-    const std::string_view failedCall =
+    const char* const failedCall =
         font::selectFont(context, taiwanese ? fontFileChineseTaiwanese : fontFileChineseSimplified);
-    if (failedCall.empty()) {
+    if (failedCall == nullptr) {
         return FontCreateShaperObjects(context);
     }
-    if (failedCall == font::kSetFontCall) {
+    if (std::string_view(failedCall) == font::kSetFontCall) {
         font::printFailure("fontkit_set_font failed in SetFontEngine: %s",
                            taiwanese ? "fontFileChineseTaiwanese" : "fontFileChineseSimplified");
     } else {
-        font::printFailure("%s failed in SetFontEngine", failedCall.data());
+        font::printFailure("%s failed in SetFontEngine", failedCall);
     }
     context.rasterizer.reset();
     return -1;
@@ -106,7 +106,7 @@ int SetFontEngine(u8 selection) {
 
 u8 GetFontEngine() {
     const FontLock lock;
-    return gSelection;
+    return currentSelection;
 }
 
 const wchar_t* FontGetName(const tFontHeader* font) {

@@ -4,11 +4,11 @@
 
 namespace {
 
-int endOf(const tFontChar& glyph) { return glyph.x + GlyphBand::spanOf(glyph.width); }
+int endOf(const tFontChar& glyph) { return glyph.x + tFontCache::spanOf(glyph.width); }
 
 } // namespace
 
-bool GlyphBand::place(tFontChar& glyph) {
+bool tFontCache::place(tFontChar& glyph) {
     std::size_t start = mNext;
     while (start > 0 && mList[start - 1] == nullptr) {
         --start;
@@ -16,17 +16,17 @@ bool GlyphBand::place(tFontChar& glyph) {
     return placeFrom(start, glyph) || placeFrom(0, glyph);
 }
 
-void GlyphBand::evict(tFontChar& glyph) {
+void tFontCache::evict(tFontChar& glyph) {
     std::ranges::replace(mList, &glyph, nullptr);
     glyph = {};
 }
 
 // The first free column of a run that starts at this entry, which follows a glyph or is the first.
-int GlyphBand::columnAt(std::size_t index) const {
+int tFontCache::columnAt(std::size_t index) const {
     return index > 0 ? endOf(*mList[index - 1]) : 0;
 }
 
-bool GlyphBand::placeFrom(std::size_t start, tFontChar& glyph) {
+bool tFontCache::placeFrom(std::size_t start, tFontChar& glyph) {
     const int span = spanOf(glyph.width);
     std::size_t end = start; // the run is the entries start .. end - 1
     for (; end < mList.size(); ++end) {

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-class GlyphBand {
+class tFontCache {
 public:
     static constexpr int kColumns = 2048;
 
@@ -21,7 +21,7 @@ public:
     static constexpr int spanOf(int width) { return (width + 7) & ~7; }
 
     // A band without entries is closed.
-    explicit GlyphBand(std::size_t entries = 0) : mList(entries) {}
+    explicit tFontCache(std::size_t entries = 0) : mList(entries) {}
 
     [[nodiscard]] bool isOpen() const { return !mList.empty(); }
 

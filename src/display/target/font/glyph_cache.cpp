@@ -17,7 +17,7 @@
 
 namespace {
 
-static_assert(GlyphBand::kColumns == kFontTextureStride);
+static_assert(tFontCache::kColumns == kFontTextureStride);
 
 constexpr u32 kTextureRows = 370;
 constexpr std::size_t kMaxBandEntries = 256;
@@ -27,9 +27,9 @@ constexpr std::size_t kGlyphListGrowth = 256;
 constexpr u16 kSubstituteKey = 0xFFFE;
 
 std::vector<tFontChar> hmi_fontChars;
-std::vector<GlyphBand> gBands; // by font index
-tVideoBuffer gTexture;
-tEglBitmap gGlyphBitmap;
+std::vector<tFontCache> fontCaches; // by font index
+tVideoBuffer fontTexture;
+tEglBitmap glyphBitmap;
 
 // None before the engine has been started.
 std::span<tFontChar> slotsOf(const tFontHeader& font) {
@@ -49,12 +49,12 @@ tFontChar* claimSlot(const tFontHeader& font) {
     if (slot == slots.end()) {
         return nullptr;
     }
-    gBands[font.fontIndex].evict(*slot);
+    fontCaches[font.fontIndex].evict(*slot);
     return &*slot;
 }
 
 // Lists that complete set their glyphs free, so a full band is tried again as long as any runs.
-bool placeInBand(GlyphBand& band, tFontChar& glyph) {
+bool placeInBand(tFontCache& band, tFontChar& glyph) {
     bool mayRetry = egl_IsRenderActive();
     for (;;) {
         if (const platform::InterruptGuard guard; band.place(glyph)) {
@@ -79,13 +79,13 @@ void copyIntoCell(const tFontHeader& font, tFontChar& glyph, const FontKitGlyphM
     const u32 cellOffset = format.bandY * kFontTextureStride + glyph.x;
     const int firstRow = format.baselineRow - map.top;
     for (int y = 0; y < font.cellHeight && glyph.width != 0; ++y) {
-        u8* row = &gTexture.virtualAddress[cellOffset + y * kFontTextureStride];
-        std::memset(row, 0, GlyphBand::spanOf(glyph.width));
+        u8* row = &fontTexture.virtualAddress[cellOffset + y * kFontTextureStride];
+        std::memset(row, 0, tFontCache::spanOf(glyph.width));
         if (const std::ptrdiff_t mapRow = y - firstRow; mapRow >= 0 && mapRow < map.rows) {
             std::memcpy(row, map.pixels + mapRow * map.bytesPerRow, glyph.width);
         }
     }
-    glyph.address = gTexture.physicalAddress + cellOffset;
+    glyph.address = fontTexture.physicalAddress + cellOffset;
 }
 
 bool renderIntoTexture(const tFontHeader& font, tFontChar& glyph) {
@@ -97,7 +97,7 @@ bool renderIntoTexture(const tFontHeader& font, tFontChar& glyph) {
         glyph.width = static_cast<u8>(std::min(map->width, UINT8_MAX));
         glyph.xOffset = static_cast<i8>(std::clamp(map->xOffset, INT8_MIN, INT8_MAX));
 
-        GlyphBand& band = gBands[font.fontIndex];
+        tFontCache& band = fontCaches[font.fontIndex];
         if (!band.isOpen()) {
             font::printFailure("EGL_STATUS_ERROR");
             return false;
@@ -116,7 +116,7 @@ void forgetGlyphsOf(const tFontHeader& font) {
     const platform::InterruptGuard guard;
     for (tFontChar& glyph : slotsOf(font)) {
         if (glyph.referenceCount == 0) {
-            gBands[font.fontIndex].evict(glyph);
+            fontCaches[font.fontIndex].evict(glyph);
         } else {
             glyph.glyphId = 0;
         }
@@ -131,20 +131,20 @@ void font::resetGlyphCache() {
         slots = std::max<std::size_t>(slots, font.firstSlot + font.glyphSlots);
     }
     hmi_fontChars.assign(slots, {});
-    gBands.assign(hmi_fontHeaders.size(), GlyphBand());
+    fontCaches.assign(hmi_fontHeaders.size(), tFontCache());
 }
 
 void font::forgetGlyphs() { std::ranges::for_each(hmi_fontHeaders, forgetGlyphsOf); }
 
 bool font::allocateTexture() {
-    gTexture = {.size = kTextureRows * kFontTextureStride};
-    return DrvVideoAllocKind(VideoKind::FontTexture, gTexture);
+    fontTexture = {.size = kTextureRows * kFontTextureStride};
+    return DrvVideoAllocKind(VideoKind::FontTexture, fontTexture);
 }
 
 void font::freeTexture() {
-    if (gTexture) {
-        DrvVideoFreeKind(VideoKind::FontTexture, gTexture);
-        gTexture = {};
+    if (fontTexture) {
+        DrvVideoFreeKind(VideoKind::FontTexture, fontTexture);
+        fontTexture = {};
         forgetGlyphs();
     }
 }
@@ -152,14 +152,14 @@ void font::freeTexture() {
 const tFontHeader* FontCreateCharRecords(std::wstring_view name) {
     const FontLock lock;
     const tFontHeader* found = nullptr;
-    for (const tFontHeader& font : hmi_fontHeaders.first(gBands.size())) {
+    for (const tFontHeader& font : hmi_fontHeaders.first(fontCaches.size())) {
         if (name != FontGetName(&font)) {
             continue;
         }
         found = &font;
-        if (GlyphBand& band = gBands[font.fontIndex]; !band.isOpen()) {
+        if (tFontCache& band = fontCaches[font.fontIndex]; !band.isOpen()) {
             try {
-                band = GlyphBand(std::min<std::size_t>(font.glyphSlots, kMaxBandEntries));
+                band = tFontCache(std::min<std::size_t>(font.glyphSlots, kMaxBandEntries));
             } catch (const std::bad_alloc&) {
                 HmiGfxReportError(L"Failed to create character record for font (out of RAM)");
                 HmiGfxReportError(FontGetName(&font));
@@ -172,13 +172,13 @@ const tFontHeader* FontCreateCharRecords(std::wstring_view name) {
 
 // The band goes, so the font's glyphs must: first the lists that still draw them have to end.
 void FontFreeCharRecords(const tFontHeader* font) {
-    if (font == nullptr || gBands.empty()) {
+    if (font == nullptr || fontCaches.empty()) {
         return;
     }
     egl_WaitRenderIdle();
     const FontLock lock;
     forgetGlyphsOf(*font);
-    gBands[font->fontIndex] = GlyphBand();
+    fontCaches[font->fontIndex] = tFontCache();
 }
 
 int FontGetInfo(const tFontHeader* font, tFontInfo& info) {
@@ -229,15 +229,15 @@ tEglBitmap* egl_FontCreateDDB(const tFontHeader* font, tFontChar* glyph) {
         font::printFailure("FAILED - egl_FontCreateDDB");
         return nullptr;
     }
-    const u32 cellOffset = glyph->address - gTexture.physicalAddress;
-    gGlyphBitmap = {.width = glyph->width,
-                    .height = font->cellHeight,
-                    .alpha = {.physicalAddress = glyph->address,
-                              .virtualAddress = gTexture.virtualAddress + cellOffset,
-                              .size = gTexture.size - cellOffset},
-                    .inFontTexture = true,
-                    .borrowed = true};
-    return &gGlyphBitmap;
+    const u32 cellOffset = glyph->address - fontTexture.physicalAddress;
+    glyphBitmap = {.width = glyph->width,
+                   .height = font->cellHeight,
+                   .alpha = {.physicalAddress = glyph->address,
+                             .virtualAddress = fontTexture.virtualAddress + cellOffset,
+                             .size = fontTexture.size - cellOffset},
+                   .inFontTexture = true,
+                   .borrowed = true};
+    return &glyphBitmap;
 }
 
 // The interrupt handler never sees the list that is being built, but it may lower the same count.

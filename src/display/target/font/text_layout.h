@@ -3,8 +3,8 @@
 
 #include "platform/types.h"
 
-// Automatic follows the first letter that has a direction.
-enum class ParagraphDirection : u8 { Automatic, LeftToRight, RightToLeft };
+// Automatic follows the first letter that has a direction. The engine's clients send the numbers.
+enum class ParagraphDirection : u8 { Automatic = 0, LeftToRight = 1, RightToLeft = 2 };
 
 // The rows of a font's cell on either side of the baseline, within which all glyphs are kept. Both
 // 0 = no limit.

@@ -10,7 +10,7 @@ TextMeter::TextMeter(const char* linkedFontPath) {
     LinkedFontName name{};
     if (context->rasterizer != nullptr &&
         fontkit_load_font(*context->rasterizer, linkedFontPath, {}, 0, name) == FontError::None &&
-        font::selectFont(*context, name).empty() && FontCreateShaperObjects(*context) == 0) {
+        font::selectFont(*context, name) == nullptr && FontCreateShaperObjects(*context) == 0) {
         mContext = std::move(context);
     }
 }

@@ -226,6 +226,20 @@ TEST_F(GlyphCache, SwitchWaitsForTheTextThatIsBeingDrawn) {
     EXPECT_NE(glyphOf(L'设')->glyphId, id);
 }
 
+// A Latin word before an Arabic one: whichever the paragraph starts with stands at its own side.
+TEST_F(GlyphCache, TheReadingLayoutDecidesTheOrderOfMixedText) {
+    const tFontChar* const latin = glyphOf(L'A');
+    const auto leftmost = [](ParagraphDirection direction) {
+        FontSetReadTextLayout(direction);
+        const FontLock lock;
+        FontShapeText(L"A نعم");
+        return FontGetGlyph(hmi_fonts[kBodyFont].handle, 0);
+    };
+    EXPECT_EQ(leftmost(ParagraphDirection::Automatic), latin);
+    EXPECT_NE(leftmost(ParagraphDirection::RightToLeft), latin);
+    EXPECT_EQ(leftmost(ParagraphDirection::LeftToRight), latin);
+}
+
 TEST(FontEngine, DoesNotStartWithoutItsFonts) {
     const TemporaryFolder empty;
     const std::string root = sim::boardRoot();

@@ -24,7 +24,7 @@ protected:
         return glyph.x;
     }
 
-    GlyphBand mBand{kEntries};
+    tFontCache mBand{kEntries};
     std::array<tFontChar, kEntries + 2> mGlyphs;
 };
 
@@ -61,7 +61,7 @@ TEST_F(Band, GlyphsNeverOverlapAndReferencedOnesStay) {
         const auto before = mGlyphs;
         place(index, static_cast<int>(random() % 54), random() % 2);
 
-        std::array<bool, GlyphBand::kColumns / 8> taken{};
+        std::array<bool, tFontCache::kColumns / 8> taken{};
         for (std::size_t other = 0; other < kEntries; ++other) {
             const tFontChar& glyph = mGlyphs[other];
             if (before[other].referenceCount != 0) {

@@ -17,7 +17,7 @@ protected:
         LinkedFontName name{};
         ASSERT_EQ(fontkit_load_font(*mContext.rasterizer, kLinkedFontPath, {}, 0, name),
                   FontError::None);
-        ASSERT_EQ(font::selectFont(mContext, name), "");
+        ASSERT_STREQ(font::selectFont(mContext, name), nullptr);
         ASSERT_EQ(FontCreateShaperObjects(mContext), 0);
         ASSERT_TRUE(font::setPixelSize(mContext, 48, 48));
     }
