@@ -19,9 +19,10 @@ void toggleIgnition(Vehicle& vehicle) {
         vehicle.post(
             {{Signal::u8IgnPosition, kIgnitionOff}, {Signal::u8WelcomeDataState, kFarewell}});
     } else {
-        // Only a vehicle that responds would ever leave the intro.
-        vehicle.post({{Signal::u8IgnPosition, kIgnitionRun},
-                      {Signal::u8WelcomeDataState, vehicle.responds() ? kIntro : kDriving}});
+        vehicle.post({{Signal::u8IgnPosition, kIgnitionRun}, {Signal::u8WelcomeDataState, kIntro}});
+        if (!vehicle.responds()) {
+            endIntro(vehicle); // it would never hear that the cluster has played it
+        }
     }
     if (!vehicle.hasBooted()) {
         vehicle.postInitialState();
