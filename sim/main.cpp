@@ -12,6 +12,7 @@
 #include "sim/vehicle/vehicle.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kDriveFailed = 1;
 constexpr int kNoWindow = 1;
+constexpr int kLogIncomplete = 1;
 constexpr int kUsageError = 2;
 
 struct Options {
@@ -46,6 +48,8 @@ void describeOptions(CLI::App& app, Options& options) {
     });
 }
 
+void reportUnwritable(const std::string& path) { std::cerr << path << ": cannot write the file\n"; }
+
 int play(const sim::Drive& drive, sim::Vehicle& vehicle) {
     try {
         drive.play(vehicle, sim::capturePanel);
@@ -70,7 +74,7 @@ int run(const Options& options) {
     if (!options.linkLog.empty()) {
         linkLog.open(options.linkLog);
         if (!linkLog) {
-            std::cerr << options.linkLog << ": cannot write the file\n";
+            reportUnwritable(options.linkLog);
             return kUsageError;
         }
         vehicle.logTo(linkLog);
@@ -78,7 +82,9 @@ int run(const Options& options) {
 
     std::optional<sim::PanelWindow> window;
     try {
-        if (!options.headless) {
+        if (options.headless) {
+            sim::keepToOneCore();
+        } else {
             window.emplace();
         }
     } catch (const std::runtime_error& error) {
@@ -100,12 +106,14 @@ int run(const Options& options) {
         driveResult = play(drive, vehicle);
     }
     const int processResult = sim::stopProcess();
+    if (!linkLog) {
+        reportUnwritable(options.linkLog);
+        return kLogIncomplete;
+    }
     return processResult != 0 ? processResult : driveResult;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runCommandLine(int argc, char** argv) {
     CLI::App app("The instrument cluster's HMI process on a simulated board.", "hmi");
     Options options;
     describeOptions(app, options);
@@ -114,7 +122,18 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsageError;
     }
-    const int result = run(options);
+    return run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int result = EXIT_FAILURE;
+    try {
+        result = runCommandLine(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "hmi: " << error.what() << '\n';
+    }
     sim::halt();
     return result;
 }

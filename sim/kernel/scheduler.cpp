@@ -83,6 +83,9 @@ bool Scheduler::block(const void* object, const char* what, Duration deadline) {
         return false;
     }
     Thread& self = *mCurrent;
+    if (self.interruptMaskDepth > 0) {
+        panic("thread \"%s\" waits for %s with interrupts masked", self.name.c_str(), what);
+    }
     self.state = Thread::State::Blocked;
     self.awaited = object;
     self.awaitedName = what;

@@ -10,12 +10,14 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 class Program : public testing::Test {
 protected:
     // Returns the exit code.
     [[nodiscard]] int run(const std::string& arguments) const {
-        const std::string command = "cd '" + folder.path() + "' && '" HMI_PROGRAM "' --headless " +
+        const std::string command = "cd '" + folder.path() +
+                                    "' && HMI_TRACE_FILE=trace.log '" HMI_PROGRAM "' --headless " +
                                     arguments + " >output 2>errors";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -29,11 +31,40 @@ protected:
     TemporaryFolder folder;
 };
 
+TEST_F(Program, ExplainsItsOptionsAndRefusesOthers) {
+    EXPECT_EQ(run("--help"), 0);
+    for (const char* option : {"--drive FILE", "--headless", "--link-log FILE", "--root DIR"}) {
+        EXPECT_THAT(read("output"), ContainsRegex(std::string(option) + " +[A-Z][a-z]+ "));
+    }
+    for (const char* mistake : {"--fast", "stray", "--drive", "--root no/such/folder"}) {
+        EXPECT_EQ(run(mistake), 2) << mistake;
+        EXPECT_THAT(read("errors"), HasSubstr("\nUsage: hmi [--drive FILE]")) << mistake;
+        EXPECT_EQ(read("output"), "") << mistake;
+    }
+}
+
+TEST_F(Program, AppendsToItsTraceFileAndExitsCleanly) {
+    folder.write("trace.log", "an earlier run\n");
+    folder.write("a.drive", "set u8IgnPosition 2\nboot\nwait 100\n");
+    EXPECT_EQ(run("--drive a.drive"), 0);
+    EXPECT_EQ(read("errors"), "");
+    EXPECT_THAT(read("output"), Not(HasSubstr("FAILED")));
+
+    const std::string trace = read("trace.log");
+    EXPECT_THAT(trace, ContainsRegex("^an earlier run\n"
+                                     "[0-9hm.]{12}: 0001 000000 INFO  0000: Log started\n"
+                                     ".*Watchdog: monitoring thread"));
+    EXPECT_THAT(trace, Not(ContainsRegex("ASSERT|ERROR")));
+}
+
 TEST_F(Program, LogsTheAnswerToTheDrivesLastFrame) {
     folder.write("a.drive", "frame 0x0001 03\n");
     EXPECT_EQ(run("--drive a.drive --link-log link.log"), 0);
     EXPECT_THAT(read("link.log"), ContainsRegex("(^|\n)[0-9]+ vehicle 0x0001 03\n"));
     EXPECT_THAT(read("link.log"), ContainsRegex("\n[0-9]+ hmi 0xC001 01\n"));
+
+    EXPECT_EQ(run("--drive a.drive --link-log /dev/full"), 1);
+    EXPECT_EQ(read("errors"), "/dev/full: cannot write the file\n");
 }
 
 TEST_F(Program, RunsNothingOfABadDrive) {

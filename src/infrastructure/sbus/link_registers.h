@@ -31,7 +31,7 @@ enum class Mode : u32 { FallingEdge = 0, RisingEdge = 1, EitherEdge = 2 };
 
 namespace port {
 constexpr u32 kAddress = 0xFFFE9000;
-constexpr u32 kSize = 0x2C;
+constexpr u32 kSize = 0x100;
 
 constexpr u32 kTipLevel = 0x00;
 constexpr u32 kTipOutputEnable = 0x10;

@@ -85,6 +85,11 @@ void armRts() {
     manager.rts.arm(sbus::external::Mode::EitherEdge);
 }
 
+void restartWatchdog() {
+    const InterruptGuard masked;
+    manager.watchdog = kWatchdogSteps;
+}
+
 // Whoever gets true owns the next transfer and the message buffer.
 bool claimTransfer() {
     const InterruptGuard masked;
@@ -92,7 +97,7 @@ bool claimTransfer() {
         return false;
     }
     manager.busy = true;
-    manager.watchdog = kWatchdogSteps;
+    restartWatchdog();
     return true;
 }
 
@@ -213,7 +218,7 @@ void onNotAcknowledged() {
     diagnostics.unacknowledged.count();
     if (manager.retransmissions < kMaxRetransmissions) {
         ++manager.retransmissions;
-        manager.watchdog = kWatchdogSteps;
+        restartWatchdog();
         if (!drvr_start_tx(manager.message)) {
             backOff(diagnostics.retransmissionsRefused);
         }

@@ -1,5 +1,6 @@
 // The link with a vehicle that misbehaves.
 
+#include "infrastructure/sbus/apps_queue.h"
 #include "infrastructure/sbus/driver.h"
 #include "infrastructure/sbus/message_manager.h"
 #include "infrastructure/sbus/send.h"
@@ -53,6 +54,22 @@ TEST_F(Recovery, TheFifthRefusalRestartsTheLinkWhileFramesAreHeldBack) {
     EXPECT_EQ(restarts(), 1U);
 }
 
+TEST_F(Recovery, AnErrorWhoseMessageMeetsAFullQueueStillRestartsTheLink) {
+    faults.refusals = 5;
+    const std::string printed = printedBy([] {
+        sbus::send(Signal::TripAResetCmd, 1);
+        // Keeps the link's task from its queue while the retransmissions run out.
+        sim::setCurrentPriority(kOsTaskPriority + 1);
+        const SbusAppsQueueMsg filler{.type = SbusAppsMessageType::TxReady};
+        while (os_message_queue_send(sbus_apps_QueueID, &filler)) {
+        }
+        platform::spinFor(2ms);
+        sim::setCurrentPriority(platform::kDefaultPriority);
+    });
+    EXPECT_THAT(printed, HasSubstr("FatalErrorCallback FAILED os_message_queue_send\n"));
+    EXPECT_EQ(restarts(), 1U);
+}
+
 TEST_F(Recovery, AVehicleThatStopsInMidTransferCostsFiveMilliseconds) {
     faults.stalls = 1;
     const sim::Duration start = platform::now();
@@ -84,6 +101,24 @@ TEST_F(Recovery, ATransferThatOutlastsTheWatchdogIsTriedAfreshAfterABackOff) {
     EXPECT_THAT(takeVehicleFrames(), ElementsAre("hmi 0x8001 01"));
     EXPECT_EQ(takeLogicFrames().size(), 1U);
     EXPECT_EQ(restarts(), 0U);
+}
+
+TEST_F(Recovery, AKeepAliveThatOutlastsTheWatchdogDoesNotDoubleTheNextFrame) {
+    const u32 transfers = vehicle.link().statistics().transfers;
+    faults.wordTime = 4ms;
+    faults.stalls = 1;
+    while (vehicle.link().statistics().transfers == transfers) {
+        vehicle.wait(1ms);
+    }
+    // The keep-alive has stalled; its retransmission will meet the long frame.
+    vehicle.post(SBUS_LIST_BROWSER_DATA);
+    sbus::send(Signal::TripAResetCmd, 1);
+    vehicle.wait(85ms);
+    ASSERT_EQ(manager.watchdogExpiries.value(), 1);
+
+    faults.wordTime = sim::LinkPeer::kWordTime;
+    vehicle.settle();
+    EXPECT_THAT(takeVehicleFrames(), ElementsAre("hmi 0x8001 01"));
 }
 
 TEST_F(Recovery, AStuckTipLineRestartsTheLinkAfterAHundredMilliseconds) {

@@ -31,6 +31,11 @@ TEST(Interrupts, NestedGuardsKeepHandlersOutUntilTheLastEnds) {
     EXPECT_EQ(handled, 1);
 }
 
+TEST(InterruptsDeathTest, BlockingWhileMaskedEndsTheRun) {
+    const platform::InterruptGuard masked;
+    EXPECT_EXIT(platform::sleepFor(1ms), testing::ExitedWithCode(1), "with interrupts masked");
+}
+
 TEST(Interrupts, HandlerWakesItsThreadOnlyWhenItAsks) {
     platform::attachInterrupt(platform::systemClock().interruptLine, [] { return ++handled == 5; });
     platform::waitForInterrupt();
