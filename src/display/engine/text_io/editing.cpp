@@ -18,7 +18,7 @@ constexpr i32 kAsciiDelete = 0x7F;
 constexpr i32 kLastCharacter = 0xFFFF;
 
 bool isPrintable(i32 character) {
-    return character >= L' ' && character != kAsciiDelete && character <= kLastCharacter;
+    return character >= ' ' && character != kAsciiDelete && character <= kLastCharacter;
 }
 
 bool labelShowsText(const TextField& field) {
