@@ -27,7 +27,14 @@ inline constexpr Field kFields[] = {
     {.name = "StartStopMessage", .size = 27, .width = 264, .lines = 2},
 
     // Warnings.
-    {.name = "VehicleOffPopup", .size = 27, .width = 230, .lines = 4},
+    {.name = "PopupTwoLines",   .size = 25, .width = 256, .lines = 2},
+    {.name = "PopupThreeLines", .size = 25, .width = 256, .lines = 3},
+    {.name = "PopupFourLines",  .size = 25, .width = 256, .lines = 4},
+    {.name = "PopupTitle",      .size = 25, .width = 256},
+    {.name = "PopupOption",     .size = 25, .width = 208},
+    {.name = "PopupBottom",     .size = 23, .width = 140},
+    {.name = "PopupCaption",    .size = 23, .width = 256},
+    {.name = "TyrePressure",    .size = 23, .width = 50},
 
     // Settings.
 

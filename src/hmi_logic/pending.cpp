@@ -1,28 +1,5 @@
 // Entry points of the charts that are not built yet: they ignore every event and are never busy.
 
-// Warnings
-#include "hmi_logic/warnings/interactive_warnings_chart.h"
-#include "hmi_logic/warnings/warning_display_chart.h"
-#include "hmi_logic/warnings/warning_state.h"
-
-void wrn_Retrigger(WrnId) {}
-bool wrn_AnyPendingUnacked() { return false; }
-bool wrn_AnyNewPending() { return false; }
-bool wrn_AnyAckablePending() { return false; }
-void hmi_warnings_velk_model_reset_event() {}
-void hmi_warnings_velk_model_initialize() {}
-void hmi_warnings_velk_model_gateway() {}
-void hmi_warnings_velk_model_event(WarningDisplayEvent) {}
-void hmi_warnings_velk_model_set_ign_mask(u8) {}
-void hmi_warnings_velk_model_suspend_event(bool) {}
-bool hmi_warnings_velk_model_tick() { return false; }
-void hmi_warnings_apps_model_reset_event() {}
-void hmi_warnings_apps_model_initialize() {}
-void hmi_warnings_apps_model_gateway() {}
-void hmi_warnings_apps_model_event(InteractiveWarningsEvent) {}
-void hmi_warnings_apps_model_popup_event(Button, ButtonAction) {}
-bool hmi_warnings_apps_model_timer_expired(HmiTimeoutId) { return false; }
-
 // Settings
 #include "hmi_logic/settings/settings_chart.h"
 #include "hmi_logic/settings/settings_services.h"
@@ -40,6 +17,7 @@ bool stg_IsDriverAssistMenuAvailable() { return false; }
 bool stg_IsLastDriverPageAvailable() { return false; }
 bool stg_IsLastSettingsPageAvailable() { return false; }
 void stg_SetResumeLastMenu(bool) {}
+bool stg_IsTsrMenuOpenInSettings() { return false; }
 
 // Infotainment
 #include "hmi_logic/features/infotainment/entertainment_chart.h"

@@ -2,6 +2,9 @@
 
 namespace sim {
 
-void addResponses(Vehicle& vehicle) { addDrivingResponses(vehicle); }
+void addResponses(Vehicle& vehicle) {
+    addDrivingResponses(vehicle);
+    addWarningResponses(vehicle);
+}
 
 } // namespace sim

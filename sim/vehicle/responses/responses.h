@@ -17,5 +17,6 @@ class Vehicle;
 void addResponses(Vehicle& vehicle);
 
 void addDrivingResponses(Vehicle& vehicle);
+void addWarningResponses(Vehicle& vehicle);
 
 } // namespace sim

@@ -3,14 +3,6 @@
 #include "display/hmi_view/screens/das_view.h"
 #include "display/hmi_view/screens/etm_view.h"
 #include "display/hmi_view/screens/info_menu_view.h"
-#include "display/hmi_view/screens/lhs_warning_view.h"
-
-void HmiViewLhsWarningHeldShow(const std::array<Line, 4>&) {}
-void HmiViewLhsWarningRelease() {}
-
-bool HmiViewLhsWarningDeckGet() { return false; }
-
-FuelColour HmiViewFuelColourStateGet() { return FuelColour::ByLevel; }
 
 bool HmiViewDasVisible() { return false; }
 

@@ -13,3 +13,6 @@ bool stg_IsLastSettingsPageAvailable();
 
 // Makes the next showing of the menu open that page instead of the list.
 void stg_SetResumeLastMenu(bool resume);
+
+// Whether the traffic-sign menu of the driver-assist settings is open.
+bool stg_IsTsrMenuOpenInSettings();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "display/hmi_view/screens/lhs_warning_view.h"
+#include "display/hmi_view/screens/reconfigurable_telltales.h"
 #include "display/hmi_view/view_animation/hm_gfx_event_animation.h"
 #include "display/hmi_view/view_animation/hm_gfx_forward_animation.h"
 #include "display/hmi_view/view_animation/hm_layer_view.h"
