@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kVariantName = "variant";
 constexpr const char* kReadingOrderName = "ui_justify_mode";
 
-constexpr int kOpaque = 100;
 constexpr int kSweepEnd = 100; // slides and cross-fades run from -100 to +100
 
 Key inVariant(Key key, Variant variant) {

@@ -13,6 +13,7 @@
 // choice among many pictures belongs in a deck.
 #pragma once
 
+#include "display/engine/animation.h"
 #include "tools/design_compiler/control.h"
 #include "tools/design_compiler/drawing.h"
 #include "tools/design_compiler/geometry.h"
@@ -66,37 +67,37 @@ struct TextStyle {
 
 // What else an animation can tell a text field, or hear from it (OutputCursor, Length).
 enum class TextAttribute : unsigned {
-    Character = 0x1,
-    Text = 0x2,
-    JustifyMode = 0x4,
-    MaxCharCount = 0x8,
-    AppendOn = 0x10,
-    Clear = 0x20,
-    BaseMode = 0x40,
-    Integer = 0x80,
-    ClipOn = 0x100,
-    ScrollOn = 0x200,
-    Scroll = 0x400,
-    CursorMode = 0x800,
-    OutputCursor = 0x1000,
-    Float = 0x2000,
-    DecimalPoints = 0x4000,
-    ShortcutOn = 0x8000,
-    JumpOn = 0x10000,
-    SelectOn = 0x20000,
-    LengthMode = 0x40000,
-    Length = 0x80000,
-    SelectNow = 0x100000,
-    HighlightColour = 0x200000,
-    MaxPixelCount = 0x400000,
+    Character = gfxTextIoAttribute::kCharacter,
+    Text = gfxTextIoAttribute::kText,
+    JustifyMode = gfxTextIoAttribute::kJustifyMode,
+    MaxCharCount = gfxTextIoAttribute::kMaxCharCount,
+    AppendOn = gfxTextIoAttribute::kAppendOn,
+    Clear = gfxTextIoAttribute::kClear,
+    BaseMode = gfxTextIoAttribute::kBaseMode,
+    Integer = gfxTextIoAttribute::kInteger,
+    ClipOn = gfxTextIoAttribute::kClipOn,
+    ScrollOn = gfxTextIoAttribute::kScrollOn,
+    Scroll = gfxTextIoAttribute::kScroll,
+    CursorMode = gfxTextIoAttribute::kCursorMode,
+    OutputCursor = gfxTextIoAttribute::kOutputCursor,
+    Float = gfxTextIoAttribute::kFloat,
+    DecimalPoints = gfxTextIoAttribute::kDecimalPoints,
+    ShortcutOn = gfxTextIoAttribute::kShortcutOn,
+    JumpOn = gfxTextIoAttribute::kJumpOn,
+    SelectOn = gfxTextIoAttribute::kSelectOn,
+    LengthMode = gfxTextIoAttribute::kLengthMode,
+    Length = gfxTextIoAttribute::kLength,
+    SelectNow = gfxTextIoAttribute::kSelectNow,
+    HighlightColour = gfxTextIoAttribute::kHighlightColour,
+    MaxPixelCount = gfxTextIoAttribute::kMaxPixelCount,
 };
 
 enum class ClipAttribute : unsigned {
-    Width = 1,
-    OffsetX = 2,
-    OffsetY = 4,
-    Height = 8,
-    Enable = 16
+    Width = gfxClipAttribute::kWidth,
+    OffsetX = gfxClipAttribute::kXOffset,
+    OffsetY = gfxClipAttribute::kYOffset,
+    Height = gfxClipAttribute::kHeight,
+    Enable = gfxClipAttribute::kPaired,
 };
 
 // Handles are small values that refer into their Design.

@@ -43,7 +43,8 @@ u32 toEngineColour(Colour colour) {
 }
 
 i16 toEngineOpacity(int percent) {
-    return percent == 100 ? kNoIndex : static_cast<i16>((percent * kFullOpacity + 50) / 100);
+    return percent == kOpaque ? kNoIndex
+                              : static_cast<i16>((percent * kFullOpacity + kOpaque / 2) / kOpaque);
 }
 
 gfxRect cornerBox(int x1, int y1) { return {0, 0, static_cast<i16>(x1), static_cast<i16>(y1)}; }
@@ -119,18 +120,15 @@ Line lineIn(const Node& node, const Box& box, int size) {
             .originY = baseline - font->baselineRow + font->cellHeight + 1};
 }
 
-i8 justifyMode(Align align) {
-    constexpr i8 kStart = 4;
-    constexpr i8 kEnd = 5;
-    constexpr i8 kCentre = 6;
+gfx::Justify justifyMode(Align align) {
     switch (align) {
     case Align::Left:
-    case Align::Reading: return kStart;
-    case Align::Right: return kEnd;
-    case Align::Centre: return kCentre;
+    case Align::Reading: return gfx::Justify::Start;
+    case Align::Right: return gfx::Justify::End;
+    case Align::Centre: return gfx::Justify::Centre;
     case Align::None: break;
     }
-    return 0;
+    return gfx::Justify::None;
 }
 
 void checkBox(const Node& node, const Box& box, const Surroundings& around) {
@@ -427,7 +425,7 @@ private:
         const Line line = lineIn(node, field.box, field.style.size);
         const gfxRect box = cornerBox(1, line.cellHeight);
         // The engine keeps a text whose width plus one is below the limit.
-        const gfxTextIo textIo{.justifyMode = justifyMode(field.style.align),
+        const gfxTextIo textIo{.justifyMode = static_cast<i8>(justifyMode(field.style.align)),
                                .maxPixelCount = static_cast<i16>(field.box.width + 2),
                                .label = appendRow(mTables.labels, {"", line.font, box})};
         const i16 object =

@@ -1,3 +1,4 @@
+// Encodes pictures as the device bitmaps that the render target loads without decoding.
 #pragma once
 
 #include "tools/design_compiler/renderer.h"

@@ -13,6 +13,7 @@
 namespace design {
 
 inline constexpr unsigned kFirstAutomaticId = 10000;
+inline constexpr int kOpaque = 100; // percent
 
 // An animation that sets one attribute of an object.
 struct Binding {

@@ -4,6 +4,7 @@
 #include "display/engine/damage.h"
 #include "display/engine/display.h"
 #include "display/engine/images/image_objects.h"
+#include "display/engine/labels.h"
 #include "display/engine/name_search.h"
 #include "display/engine/object_tree.h"
 #include "display/engine/raised_objects.h"

@@ -1,16 +1,13 @@
 // The only way into the graphics engine for the rest of the system. One thread at a time may call
-// it; clientLookupEventId alone is safe from any thread once the connection is open.
+// it; once the connection is open, any thread may look up ids and set the text layout.
 //
 // Unless it says otherwise a function returns 0, or -1 for a bad connection or id, or when the
 // engine's display could not be opened or has been closed.
 #pragma once
 
-#include "platform/types.h"
+#include "display/engine/animation.h"
 
 #include <span>
-
-using gfxAnimationId = i16;
-using gfxAnimationValue = i32;
 
 // Opens the display and draws the design. Returns the connection, or -1 after reporting why not.
 // Options such as "-retry" and "-debug" are accepted, and mean nothing to an engine that lives in

@@ -102,8 +102,7 @@ gfxExtent windowOf(i16 index, ChildBounds source) {
         return gfxTransformExtent(world, gfxRectToExtent(kEmptyClipBox));
     }
     const gfxClip& clip = hmi_clips[object.kindIndex];
-    return world.b == 0 && world.c == 0 ? uprightWindow(object, clip, source)
-                                        : turnedWindow(index, clip);
+    return gfxMatIsUpright(world) ? uprightWindow(object, clip, source) : turnedWindow(index, clip);
 }
 
 gfxCustomRecord* recordOf(const gfxDynamicObject& object, u32 code) {

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Asks a text-I/O object to echo its text, and is no character.
-constexpr gfxAnimationValue kEchoRequest = -1;
-
 // The function that holds one attribute of an object, else null.
 template <typename Record>
 const gfxFunction* findAttribute(std::span<Record> records, gfxFunctionType type, u32 code,

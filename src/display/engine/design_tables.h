@@ -5,6 +5,7 @@
 // Coordinates are pixels within the object's layer, with y growing upwards.
 #pragma once
 
+#include "display/engine/animation.h"
 #include "display/engine/geometry.h"
 #include "display/engine/text_buffer.h"
 #include "display/target/font/font_tables.h"
@@ -13,10 +14,6 @@
 
 #include <array>
 #include <span>
-
-// A row of hmi_funcIndex; the ids after the last row name the builtins.
-using gfxAnimationId = i16;
-using gfxAnimationValue = i32;
 
 // No object, row or animation; in a brush, pattern, font, opacity or layer field, "inherit".
 inline constexpr i16 kNoIndex = -1;
@@ -203,46 +200,6 @@ struct gfxCustomString {
     u8 flags = 0;
     gfxTextBuffer text{};
     i16 cursor = kNoIndex; // where characters are inserted; none appends
-};
-
-// The attribute codes of the custom records, by kind of object.
-
-struct gfxClipAttribute {
-    static constexpr u32 kWidth = 0x1;
-    static constexpr u32 kXOffset = 0x2;
-    static constexpr u32 kYOffset = 0x4;
-    static constexpr u32 kHeight = 0x8;
-    static constexpr u32 kPaired = 0x10; // a size or an offset waits for its other half
-};
-
-struct gfxImageAttribute {
-    static constexpr u32 kFileName = 0x1;
-};
-
-struct gfxTextIoAttribute {
-    static constexpr u32 kCharacter = 0x1;
-    static constexpr u32 kText = 0x2;
-    static constexpr u32 kJustifyMode = 0x4;
-    static constexpr u32 kMaxCharCount = 0x8;
-    static constexpr u32 kAppendOn = 0x10;
-    static constexpr u32 kClear = 0x20;
-    static constexpr u32 kBaseMode = 0x40;
-    static constexpr u32 kInteger = 0x80;
-    static constexpr u32 kClipOn = 0x100;
-    static constexpr u32 kScrollOn = 0x200;
-    static constexpr u32 kScroll = 0x400;
-    static constexpr u32 kCursorMode = 0x800;
-    static constexpr u32 kOutputCursor = 0x1000;
-    static constexpr u32 kFloat = 0x2000;
-    static constexpr u32 kDecimalPoints = 0x4000;
-    static constexpr u32 kShortcutOn = 0x8000;
-    static constexpr u32 kJumpOn = 0x10000;
-    static constexpr u32 kSelectOn = 0x20000;
-    static constexpr u32 kLengthMode = 0x40000;
-    static constexpr u32 kLength = 0x80000;
-    static constexpr u32 kSelectNow = 0x100000;
-    static constexpr u32 kHighlightColour = 0x200000;
-    static constexpr u32 kMaxPixelCount = 0x400000;
 };
 
 // Shapes, texts and pictures

@@ -6,6 +6,7 @@
 #include "display/engine/device/rasters.h"
 #include "display/engine/device/resources.h"
 #include "display/engine/images/image_objects.h"
+#include "display/engine/labels.h"
 #include "display/engine/redraw.h"
 #include "display/engine/routing.h"
 #include "display/engine/text_io/text_io.h"
@@ -48,22 +49,6 @@ void measureDisplay() {
                                lastCovered(hmi_window_height, clipBounds.y1)};
 }
 
-void freeRasters() {
-    for (gfxRaster& raster : hmi_rasters) {
-        const tEglBitmap* freed = raster.colourBitmap;
-        gfxFreeRasterBitmaps(raster);
-        if (freed == nullptr) {
-            continue;
-        }
-        for (gfxRaster& sharing : hmi_rasters) {
-            if (sharing.colourBitmap == freed) {
-                sharing.colourBitmap = nullptr;
-                sharing.maskBitmap = nullptr;
-            }
-        }
-    }
-}
-
 } // namespace
 
 bool gfxOpenDisplay() {
@@ -95,7 +80,7 @@ void gfxCloseDisplay() {
         return;
     }
     gfxFreeTextIoBuffers();
-    freeRasters();
+    gfxFreeAllRasterBitmaps();
     gfxResetImages();
     gfxFreeDeviceResources();
     egl_DestroyGC();

@@ -5,10 +5,9 @@
 #include "display/engine/device/rasters.h"
 #include "display/engine/device/shapes.h"
 #include "display/engine/device/text.h"
-#include "display/engine/object_tree.h"
+#include "display/engine/images/image_objects.h"
+#include "display/engine/labels.h"
 #include "display/engine/text_io/text_io.h"
-
-#include <tuple>
 
 namespace {
 
@@ -58,21 +57,6 @@ void drawRectangle(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttrib
     }
 }
 
-// Rows that describe the same pixels of an image bank share one bitmap.
-void makeBankBitmap(gfxRaster& raster) {
-    const auto pictureOf = [](const gfxRaster& row) {
-        return std::tie(row.imageReference, row.maskReference, row.paletteIndex, row.paletteCount,
-                        row.format, row.width, row.height, row.bitmapOption);
-    };
-    gfxCreateRasterBitmap(raster);
-    for (gfxRaster& other : hmi_rasters) {
-        if (other.colourBitmap == nullptr && pictureOf(other) == pictureOf(raster)) {
-            other.colourBitmap = raster.colourBitmap;
-            other.maskBitmap = raster.maskBitmap;
-        }
-    }
-}
-
 } // namespace
 
 void gfxDrawObject(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttributes& inherited,
@@ -104,7 +88,7 @@ void gfxDrawObject(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttrib
         break;
     case gfxObjectKind::Raster:
         if (hmi_rasters[row].colourBitmap == nullptr) {
-            makeBankBitmap(hmi_rasters[row]);
+            gfxCreateSharedRasterBitmap(hmi_rasters[row]);
         }
         gfxDrawRaster(device, gc, attributes, hmi_rasters[row], node.world);
         break;

@@ -50,6 +50,10 @@ constexpr gfxTransform gfxTranslation(gfxQ14 dx, gfxQ14 dy) {
     return {.tx = dx, .ty = dy, .rx = dx, .ry = dy};
 }
 
+// Either may also scale and mirror.
+constexpr bool gfxMatIsUpright(const gfxTransform& m) { return m.b == 0 && m.c == 0; }
+constexpr bool gfxMatIsQuarterTurn(const gfxTransform& m) { return m.a == 0 && m.d == 0; }
+
 void gfxMatTranslate(gfxTransform& m, gfxQ14 dx, gfxQ14 dy);
 // Turns the output of m about the origin.
 void gfxMatRotate(gfxTransform& m, gfxQ14 degrees);
@@ -85,11 +89,13 @@ gfxRect gfxTransformRectBounds(const gfxTransform& m, const gfxRect& rect);
 gfxExtent gfxLineRectExtent(const gfxRect& rect, i16 lineWidth, const gfxTransform& m);
 gfxRect gfxLineRectBounds(const gfxRect& rect, i16 lineWidth, const gfxTransform& m);
 
-// The line width to give those two for a rectangle object. A wide outline is drawn outside the
-// rectangle and not along it, so it reaches as far as a broader line would.
+// Up to this width the controller draws a stroke segment by segment, and beyond it as one path.
+inline constexpr i16 kWidestThinLine = 3;
+
+// The line width to give gfxLineRectBounds for a rectangle object. A wide outline is drawn outside
+// the rectangle and not along it, so it reaches as far as a broader line would.
 constexpr i16 gfxOutlineBreadth(i16 lineWidth) {
-    constexpr i16 kWideLine = 4;
-    return lineWidth < kWideLine ? lineWidth : static_cast<i16>(2 * lineWidth - 1);
+    return lineWidth <= kWidestThinLine ? lineWidth : static_cast<i16>(2 * lineWidth - 1);
 }
 
 constexpr bool gfxRectsOverlap(const gfxRect& r, const gfxRect& s) {

@@ -2,7 +2,6 @@
 
 #include "display/engine/clip_objects.h"
 #include "display/engine/damage.h"
-#include "display/engine/device/text.h"
 #include "display/engine/images/image_objects.h"
 #include "display/engine/raised_objects.h"
 
@@ -24,12 +23,6 @@ gfxMeasuredBounds storedBounds(gfxObjectRef object) {
 gfxRect boxOf(const gfxRaster& raster) {
     return {raster.x, raster.y, static_cast<i16>(raster.x + raster.width),
             static_cast<i16>(raster.y + raster.height)};
-}
-
-gfxRect textBox(const tFontEntry& font, std::wstring_view text) {
-    const auto size = gfxTextExtents(font, text);
-    return {static_cast<i16>(size.left), 0, static_cast<i16>(size.left + size.width),
-            static_cast<i16>(size.height)};
 }
 
 gfxMeasuredBounds computeGroupBounds(gfxObjectRef object) {
@@ -139,15 +132,6 @@ void gfxUpdateChildTransforms(gfxObjectRef object) {
     }
 }
 
-const gfxRaster* gfxLoadedRasterOf(i16 imageRow) {
-    const i16 row = hmi_imageobjs[imageRow].raster;
-    if (row == kNoIndex) {
-        return nullptr;
-    }
-    const gfxRaster& raster = hmi_rasters[row];
-    return gfxRasterLoaded(raster) || gfxLoadImageObject(imageRow) ? &raster : nullptr;
-}
-
 gfxMeasuredBounds gfxObjectGeometryBounds(gfxObjectRef object) {
     const gfxObjectTraits traits = gfxTraitsOf(object);
     const i16 row = traits.kindIndex;
@@ -192,9 +176,13 @@ void gfxUpdateAncestorBounds(i16 index) {
     }
 }
 
-void gfxObjectReshaped(gfxObjectRef object) {
+void gfxUpdateBounds(gfxObjectRef object) {
     gfxComputeObjectBounds(object);
     gfxUpdateAncestorBounds(gfxNodeOf(object).parent);
+}
+
+void gfxObjectReshaped(gfxObjectRef object) {
+    gfxUpdateBounds(object);
     gfxDamageObject(object);
 }
 
@@ -202,25 +190,4 @@ void gfxObjectMoved(gfxObjectRef object) {
     gfxUpdateWorldTransform(object);
     gfxUpdateChildTransforms(object);
     gfxObjectReshaped(object);
-}
-
-i16 gfxLabelOf(const gfxObjectTraits& object) {
-    switch (object.kind) {
-    case gfxObjectKind::PlainText:
-    case gfxObjectKind::Label: return object.kindIndex;
-    case gfxObjectKind::TextIo: return hmi_textios[object.kindIndex].label;
-    default: return kNoIndex;
-    }
-}
-
-void gfxMeasureLabel(i16 labelRow) {
-    gfxLabel& label = hmi_labels[labelRow];
-    const std::wstring_view text = label.text;
-    if (gfxFontByIndex(label.font) != nullptr && text.find(L'\n') == std::wstring_view::npos) {
-        label.box = textBox(hmi_fonts[label.font], text);
-    }
-}
-
-gfxRect gfxTextBounds(const tFontEntry& font, std::wstring_view text, const gfxTransform& m) {
-    return gfxTransformRectBounds(m, textBox(font, text));
 }

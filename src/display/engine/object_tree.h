@@ -19,9 +19,6 @@ void gfxUpdateChildTransforms(gfxObjectRef object);
 
 inline gfxRect gfxObjectBounds(gfxObjectRef object) { return gfxNodeOf(object).bounds; }
 
-// The raster of a row of hmi_imageobjs, loaded now if it was not; null when it has no picture.
-const gfxRaster* gfxLoadedRasterOf(i16 imageRow);
-
 struct gfxMeasuredBounds {
     gfxRect pixels;
     gfxExtent exact;
@@ -38,13 +35,10 @@ gfxMeasuredBounds gfxComputeObjectExtent(gfxObjectRef object);
 // Brings a dynamic object (kNoIndex for none) and its ancestors up to date after a change below it.
 void gfxUpdateAncestorBounds(i16 index);
 
-// Ends a change of shape: recomputes the bounds of the object and its ancestors, and damages it.
+// Recomputes the bounds of the object, of all below it and of its ancestors.
+void gfxUpdateBounds(gfxObjectRef object);
+
+// Ends a change of shape: updates the bounds and damages the object.
 void gfxObjectReshaped(gfxObjectRef object);
 // The same for a change of transform or of children, which also needs new world transforms.
 void gfxObjectMoved(gfxObjectRef object);
-
-// The row of hmi_labels that the object shows, else kNoIndex.
-i16 gfxLabelOf(const gfxObjectTraits& object);
-// Fits a label's box to its text, unless that has several lines or its font is not open.
-void gfxMeasureLabel(i16 labelRow);
-gfxRect gfxTextBounds(const tFontEntry& font, std::wstring_view text, const gfxTransform& m);

@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cwchar>
 #include <cwctype>
-#include <limits>
 
 namespace {
 
@@ -18,12 +17,6 @@ i16 indexOfId(std::span<Row> rows, u32 designId) {
 
 bool isBlank(std::wstring_view text) {
     return std::ranges::all_of(text, [](wchar_t c) { return std::iswspace(c) != 0; });
-}
-
-template <typename Narrow, typename Wide>
-Narrow saturated(Wide value) {
-    return static_cast<Narrow>(std::clamp<Wide>(value, std::numeric_limits<Narrow>::min(),
-                                                std::numeric_limits<Narrow>::max()));
 }
 
 // Turns %s into %ls and %c into %lc. The result lasts until the next call.
@@ -57,7 +50,7 @@ std::optional<u32> readComponent(const wchar_t*& text, int base) {
         return std::nullopt;
     }
     text = end;
-    return saturated<u32>(value);
+    return gfxSaturated<u32>(value);
 }
 
 } // namespace
@@ -71,11 +64,11 @@ bool gfxParseWideInt(const wchar_t* text, i32& value) {
     wchar_t* end = nullptr;
     const long long number = std::wcstoll(text, &end, 0);
     if (isBlank(end)) {
-        value = saturated<i32>(number);
+        value = gfxSaturated<i32>(number);
         return end != text;
     }
     // With something after it, a positive number is read as unsigned.
-    value = number < 0 ? saturated<i32>(number) : static_cast<i32>(saturated<u32>(number));
+    value = number < 0 ? gfxSaturated<i32>(number) : static_cast<i32>(gfxSaturated<u32>(number));
     return false;
 }
 

@@ -3,8 +3,16 @@
 
 #include "display/engine/design_tables.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
+
+template <typename Narrow, typename Wide>
+constexpr Narrow gfxSaturated(Wide value) {
+    using Limits = std::numeric_limits<Narrow>;
+    return static_cast<Narrow>(std::clamp<Wide>(value, Limits::min(), Limits::max()));
+}
 
 // Dynamic objects are searched first. The result does not exist() when no object has the id.
 gfxObjectRef gfxFindObjectById(u32 designId);

@@ -12,10 +12,13 @@
 
 namespace {
 
+using gfx::kArgbBytes;
+using gfx::kRgbBytes;
+
 constexpr u32 kOpaqueAlpha = 0xFF000000;
-constexpr u32 kIndexedBits = 8;
-constexpr u32 kRgbBytes = 3;
-constexpr u32 kArgbBytes = 4;
+constexpr u32 kIndexedBits = CHAR_BIT;
+constexpr u32 kRgbBits = kRgbBytes * CHAR_BIT;
+constexpr u32 kArgbBits = kArgbBytes * CHAR_BIT;
 
 u32 bytesPerPixel(u16 depth) {
     switch (depth) {
@@ -29,8 +32,8 @@ std::optional<u16> depthOf(const gfx::PixelRows& rows) {
     switch (rows.bitsPerPixel) {
     case kIndexedBits:
         return rows.palette.empty() ? std::nullopt : std::optional(gfx::kDepthIndexed);
-    case kRgbBytes* CHAR_BIT: return gfx::kDepthRgb;
-    case kArgbBytes* CHAR_BIT: return gfx::kDepthArgb;
+    case kRgbBits: return gfx::kDepthRgb;
+    case kArgbBits: return gfx::kDepthArgb;
     default: return std::nullopt;
     }
 }
@@ -46,7 +49,8 @@ i32 deviceRowBytes(i32 width, u16 format) {
 
 void copyDesignPalette(std::span<u32> palette, i16 paletteIndex, u16 paletteCount) {
     const std::span<const u8> table = gfxPaletteOf(paletteIndex);
-    const auto count = std::min<std::size_t>({palette.size(), paletteCount, table.size() / 3});
+    const auto count =
+        std::min<std::size_t>({palette.size(), paletteCount, table.size() / kRgbBytes});
     for (std::size_t i = 0; i < count; ++i) {
         const std::span<const u8> rgb = table.subspan(i * kRgbBytes, kRgbBytes);
         palette[i] = kOpaqueAlpha | rgb[0] << 16 | rgb[1] << 8 | rgb[2];

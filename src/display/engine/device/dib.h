@@ -16,6 +16,9 @@ inline constexpr u16 kDepthIndexed = 1;
 inline constexpr u16 kDepthRgb = 2;
 inline constexpr u16 kDepthArgb = 3;
 
+inline constexpr u32 kRgbBytes = 3;
+inline constexpr u32 kArgbBytes = 4;
+
 // Null without a reference. The descriptors want writable pixels, but these are only read.
 inline u8* bankPixels(i32 reference) {
     return reference == kNoImageReference ? nullptr : const_cast<u8*>(gfxImageBankAddr(reference));

@@ -8,8 +8,6 @@ namespace {
 
 namespace dl = EglDisplayList;
 
-// Up to this width the controller draws a stroke segment by segment, and beyond it as one path.
-constexpr u32 kWidestThinLine = 3;
 constexpr std::size_t kPointsOfTriangle = 4;
 
 bool isWide(const tEglGC& gc) { return gc.lineWidthMinusOne >= kWidestThinLine; }

@@ -4,6 +4,7 @@
 #include "display/engine/device/dib.h"
 #include "display/target/egl.h"
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -71,10 +72,44 @@ void gfxCreateRasterBitmap(gfxRaster& raster) {
     }
 }
 
+void gfxCreateSharedRasterBitmap(gfxRaster& raster) {
+    const auto pictureOf = [](const gfxRaster& row) {
+        return std::tie(row.imageReference, row.maskReference, row.paletteIndex, row.paletteCount,
+                        row.format, row.width, row.height, row.bitmapOption);
+    };
+    gfxCreateRasterBitmap(raster);
+    for (gfxRaster& other : hmi_rasters) {
+        if (other.colourBitmap == nullptr && pictureOf(other) == pictureOf(raster)) {
+            other.colourBitmap = raster.colourBitmap;
+            other.maskBitmap = raster.maskBitmap;
+        }
+    }
+}
+
 void gfxFreeRasterBitmaps(gfxRaster& raster) {
     for (tEglBitmap** bitmap : {&raster.colourBitmap, &raster.maskBitmap}) {
         if (*bitmap != nullptr) {
             egl_BitmapDelete(std::exchange(*bitmap, nullptr));
+        }
+    }
+}
+
+bool gfxLeaveSharedBitmaps(gfxRaster& raster) {
+    const auto shares = [&raster](const gfxRaster& other) {
+        return &other != &raster && other.colourBitmap == raster.colourBitmap;
+    };
+    if (raster.colourBitmap == nullptr || std::ranges::none_of(hmi_rasters, shares)) {
+        return false;
+    }
+    raster.colourBitmap = nullptr;
+    raster.maskBitmap = nullptr;
+    return true;
+}
+
+void gfxFreeAllRasterBitmaps() {
+    for (gfxRaster& raster : hmi_rasters) {
+        if (!gfxLeaveSharedBitmaps(raster)) {
+            gfxFreeRasterBitmaps(raster);
         }
     }
 }

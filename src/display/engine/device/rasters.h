@@ -12,5 +12,12 @@ void gfxCopyLayerArea(const gfxLayerDevice& device, tEglGC& gc, const gfxRect& a
 
 // For a raster whose pixels lie in an image bank. A failure is reported and leaves it without one.
 void gfxCreateRasterBitmap(gfxRaster& raster);
+// The same, and gives the bitmap to every row of hmi_rasters that describes the same pixels.
+void gfxCreateSharedRasterBitmap(gfxRaster& raster);
 
 void gfxFreeRasterBitmaps(gfxRaster& raster);
+// Forgets the raster's bitmaps if another row of hmi_rasters holds them too. Returns whether it
+// did.
+bool gfxLeaveSharedBitmaps(gfxRaster& raster);
+// At design close. A shared bitmap is freed once.
+void gfxFreeAllRasterBitmaps();

@@ -1,18 +1,12 @@
 #include "display/engine/device/resources.h"
 
 #include "display/engine/device/dib.h"
-#include "display/engine/object_tree.h"
 #include "display/target/egl.h"
 #include "display/target/font/glyph_cache.h"
 
 namespace {
 
 constexpr i32 kPatternSize = 8;
-
-void updateBounds(gfxObjectRef object) {
-    gfxComputeObjectBounds(object);
-    gfxUpdateAncestorBounds(gfxNodeOf(object).parent);
-}
 
 } // namespace
 
@@ -29,23 +23,6 @@ void gfxCreatePattern(gfxPattern& pattern) {
     }
     if (pattern.bitmap == nullptr) {
         pattern.kind = gfxPatternKind::Background;
-    }
-}
-
-void gfxInitTextBounds() {
-    for (i16 row = 0; row < gfxRowCount(hmi_labels); ++row) {
-        gfxMeasureLabel(row);
-    }
-    for (i16 index = 0; index < gfxRowCount(hmi_dobjs); ++index) {
-        const gfxObjectKind kind = hmi_dobjs[index].kind;
-        if (kind == gfxObjectKind::Label || kind == gfxObjectKind::TextIo) {
-            updateBounds(gfxDynamicRef(index));
-        }
-    }
-    for (i16 index = 0; index < gfxRowCount(hmi_sobjsc); ++index) {
-        if (hmi_sobjsc[index].kind == gfxObjectKind::Label) {
-            updateBounds(gfxStaticRef(index));
-        }
     }
 }
 

@@ -6,8 +6,5 @@
 // An image pattern whose bitmap cannot be made falls back to the background colour.
 void gfxCreatePattern(gfxPattern& pattern);
 
-// Measures every label and brings the bounds of text objects up to date. The fonts must be open.
-void gfxInitTextBounds();
-
 // Closes the fonts and deletes the patterns' bitmaps.
 void gfxFreeDeviceResources();

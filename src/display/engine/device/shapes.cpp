@@ -45,17 +45,13 @@ void drawClosedShape(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttr
     gfxDrawDone();
 }
 
-bool keepsAxesParallel(const gfxTransform& m) {
-    return (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
-}
-
 } // namespace
 
 void gfxDrawRect(const gfxLayerDevice& device, tEglGC& gc, const gfxDrawAttributes& attributes,
                  const gfxRect& rect, bool filled, const gfxTransform& world) {
     const gfxPoint corners[] = {
         {rect.x0, rect.y0}, {rect.x1, rect.y0}, {rect.x1, rect.y1}, {rect.x0, rect.y1}};
-    if (!keepsAxesParallel(world)) {
+    if (!gfxMatIsUpright(world) && !gfxMatIsQuarterTurn(world)) {
         const auto draw = filled ? gfxFillPolygon : gfxDrawPolygon;
         draw(device, gc, attributes, std::span(corners), world);
         return;

@@ -127,6 +127,11 @@ bool gfxLoadImageObject(i16 image) {
     return loadPicture(image);
 }
 
+const gfxRaster* gfxLoadedRasterOf(i16 image) {
+    const bool loaded = hasRaster(image) && gfxRasterLoaded(rasterOf(image));
+    return loaded || gfxLoadImageObject(image) ? &rasterOf(image) : nullptr;
+}
+
 void gfxEvictImages(i16 image, bool force) {
     if (!force && hasRaster(image) && gfxRasterLoaded(rasterOf(image))) {
         return;

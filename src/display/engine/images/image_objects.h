@@ -16,6 +16,9 @@ constexpr bool gfxRasterLoaded(const gfxRaster& raster) {
 // Returns whether the raster of this row of hmi_imageobjs holds a picture afterwards.
 bool gfxLoadImageObject(i16 image);
 
+// The image's raster, loaded now if it was not; null when it has no picture.
+const gfxRaster* gfxLoadedRasterOf(i16 image);
+
 // Makes room for the image's picture, dropping hidden pictures first. With `force`, drops them all.
 void gfxEvictImages(i16 image, bool force);
 

@@ -14,8 +14,6 @@ namespace gfx {
 namespace {
 
 constexpr std::size_t kSignatureBytes = 8;
-constexpr u32 kRgbBytes = 3;
-constexpr u32 kRgbaBytes = 4;
 constexpr u32 kAlphaMask = 0xFF000000;
 constexpr u8 kOpaque = 0xFF;
 
@@ -105,7 +103,7 @@ private:
                 .height = static_cast<i16>(height),
                 .bitsPerPixel = channels * CHAR_BIT,
                 .bytesPerRow = bytesPerRow,
-                .alphaMask = channels == kRgbaBytes ? kAlphaMask : 0,
+                .alphaMask = channels == kArgbBytes ? kAlphaMask : 0,
                 .pixels = gfxPngBuffer.bytes.get()};
         return true;
     }
@@ -126,12 +124,12 @@ void dropUnusedAlpha(PixelRows& rows) {
     u8* pixels = gfxPngBuffer.bytes.get();
     const std::size_t count = static_cast<std::size_t>(rows.width) * rows.height;
     for (std::size_t i = 0; i < count; ++i) {
-        if (pixels[i * kRgbaBytes + kRgbBytes] != kOpaque) {
+        if (pixels[i * kArgbBytes + kRgbBytes] != kOpaque) {
             return;
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::memmove(pixels + i * kRgbBytes, pixels + i * kRgbaBytes, kRgbBytes);
+        std::memmove(pixels + i * kRgbBytes, pixels + i * kArgbBytes, kRgbBytes);
     }
     rows.bitsPerPixel = kRgbBytes * CHAR_BIT;
     rows.bytesPerRow = static_cast<std::size_t>(rows.width) * kRgbBytes;

@@ -14,12 +14,6 @@ namespace {
 // Stands in the mask reference of a file's picture that has per-pixel alpha.
 constexpr i32 kOwnAlphaPlane = 0;
 
-bool sharesBitmap(const gfxRaster& raster) {
-    return std::ranges::any_of(hmi_rasters, [&](const gfxRaster& other) {
-        return &other != &raster && other.colourBitmap == raster.colourBitmap;
-    });
-}
-
 std::string narrowed(std::wstring_view path) {
     std::string bytes;
     for (const wchar_t character : path) {
@@ -62,10 +56,7 @@ bool gfxLoadPngRaster(const wchar_t* path, i16 rasterRow) {
 namespace gfx {
 
 void releasePicture(gfxRaster& raster) {
-    if (raster.colourBitmap != nullptr && sharesBitmap(raster)) {
-        raster.colourBitmap = nullptr;
-        raster.maskBitmap = nullptr;
-    } else if (!DrvRasterFreeBitmap(raster)) {
+    if (!gfxLeaveSharedBitmaps(raster) && !DrvRasterFreeBitmap(raster)) {
         gfxFreeRasterBitmaps(raster);
     }
 }

@@ -1,6 +1,6 @@
 #include "display/engine/text_io/display_text.h"
 
-#include "display/engine/object_tree.h"
+#include "display/engine/labels.h"
 #include "display/engine/utilities.h"
 #include "display/target/font/font_engine.h"
 
@@ -34,16 +34,13 @@ std::wstring_view shorten(std::wstring_view text, bool keepEnd, Predicate fits) 
     return text;
 }
 
-bool isUpright(const gfxTransform& m) { return m.b == 0 && m.c == 0; }
-
 bool fitsFrame(const gfxRect& box, const gfxRect& frame, const gfxTransform& world, bool aligned) {
     if (aligned) {
-        const bool quarterTurn = world.a == 0 && world.d == 0;
-        return quarterTurn ? box.y1 - box.y0 < frame.y1 - frame.y0
-                           : box.x1 - box.x0 < frame.x1 - frame.x0;
+        return gfxMatIsQuarterTurn(world) ? box.y1 - box.y0 < frame.y1 - frame.y0
+                                          : box.x1 - box.x0 < frame.x1 - frame.x0;
     }
     const bool across = box.x0 >= frame.x0 && box.x1 <= frame.x1;
-    return across && (isUpright(world) || (box.y0 >= frame.y0 && box.y1 <= frame.y1));
+    return across && (gfxMatIsUpright(world) || (box.y0 >= frame.y0 && box.y1 <= frame.y1));
 }
 
 std::wstring_view clipToParent(const TextField& field, std::wstring_view text, Justify justify) {
@@ -55,7 +52,7 @@ std::wstring_view clipToParent(const TextField& field, std::wstring_view text, J
     const bool aligned = gfx::movesObject(justify);
     const bool keepEnd = keepsEnd(justify, text);
 
-    if (isUpright(node.world)) {
+    if (gfxMatIsUpright(node.world)) {
         // No more characters can fit than of the narrowest letter.
         const bool fixed = gfxFontIsFixed(field.font());
         const i32 letter = field.measure(fixed ? L"M" : TextField::kNarrowLetter).width;

@@ -3,18 +3,12 @@
 // transform and wherever earlier texts have left the object.
 #include "display/engine/text_io/layout.h"
 
+#include "display/engine/labels.h"
 #include "display/engine/object_tree.h"
 #include "display/engine/text_io/display_text.h"
 
 namespace gfx {
 namespace {
-
-gfxRect boxOf(const gfxTextSize& size) {
-    constexpr i32 kFarthest = INT16_MAX;
-    return {static_cast<i16>(size.left), 0,
-            static_cast<i16>(std::min(size.left + size.width, kFarthest)),
-            static_cast<i16>(size.height)};
-}
 
 gfxRect frameOf(const TextField& field) {
     const gfxDynamicObject& parent = hmi_dobjs[field.object.node.parent];
@@ -53,11 +47,11 @@ void align(const TextField& field, gfxTextSize size) {
     }
     gfxDynamicObject& object = field.object;
     const gfxTransform& world = object.node.world;
-    const gfxRect box = gfxTransformRectBounds(world, boxOf(size));
+    const gfxRect box = gfxTransformRectBounds(world, gfxTextBox(size));
     const gfxRect frame = frameOf(field);
 
     gfxQ14Point shift;
-    if (world.a == 0 && world.d == 0) {
+    if (gfxMatIsQuarterTurn(world)) {
         shift.y = shiftAlong({box.y0, box.y1}, {frame.y0, frame.y1}, field.justify(), world.b < 0);
     } else {
         shift.x = shiftAlong({box.x0, box.x1}, {frame.x0, frame.x1}, field.justify(), world.a < 0);
@@ -86,7 +80,7 @@ void layOut(const TextField& field) {
         align(field, size);
     }
     field.label().text = display.c_str();
-    field.label().box = boxOf(size);
+    field.label().box = gfxTextBox(size);
     gfxObjectReshaped(field.ref());
 }
 

@@ -10,19 +10,6 @@
 
 namespace gfx {
 
-// Right and Centred pad with spaces when there is a character limit, and else move the object
-// within its parent. Start to KeepEnd move it within its frame, which is the sibling before it.
-enum class Justify : i8 {
-    None = 0,
-    Right = 1,
-    ZeroFill = 2,
-    Centred = 3,
-    Start = 4,
-    End = 5,
-    Centre = 6,
-    KeepEnd = 7, // like End, and a left-to-right text that is too long loses its beginning
-};
-
 constexpr bool movesObject(Justify mode) {
     return mode >= Justify::Right && mode <= Justify::KeepEnd && mode != Justify::ZeroFill;
 }

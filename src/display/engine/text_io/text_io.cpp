@@ -7,7 +7,6 @@
 #include "display/engine/utilities.h"
 
 #include <cwchar>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -16,9 +15,6 @@ using gfx::SelectionMode;
 using gfx::TextField;
 using Attribute = gfxTextIoAttribute;
 
-// Routed to `_text`.
-constexpr i32 kEchoRequest = -1;
-
 // Routed to `_select_now`.
 constexpr i32 kSelectAllBackwards = 2;
 constexpr i32 kSelectAllForwards = 3;
@@ -26,12 +22,6 @@ constexpr i32 kSelectAllForwards = 3;
 // Routed to `_shortcut_on`, beside 0 and 1.
 constexpr i32 kShortcutAndJumpOn = 2;
 constexpr i32 kShortcutAndJumpOff = -1;
-
-template <typename Field>
-Field saturated(i32 value) {
-    using Limits = std::numeric_limits<Field>;
-    return static_cast<Field>(std::clamp<i32>(value, Limits::min(), Limits::max()));
-}
 
 bool setJustifyMode(gfxTextIo& io, i8 mode) {
     if (mode == io.justifyMode) {
@@ -47,7 +37,7 @@ bool setJustifyMode(gfxTextIo& io, i8 mode) {
 
 bool setLimit(i16& limit, i32 value) {
     const bool hadLimit = limit > 0;
-    limit = saturated<i16>(std::max(value, 0));
+    limit = gfxSaturated<i16>(std::max(value, 0));
     return hadLimit || limit > 0;
 }
 
@@ -77,7 +67,7 @@ bool setCursorMode(const TextField& field, i32 mode) {
     if (field.justify() != gfx::Justify::None) {
         return false;
     }
-    gfx::enterCursorMode(field, static_cast<gfx::CursorMode>(saturated<i16>(mode)));
+    gfx::enterCursorMode(field, static_cast<gfx::CursorMode>(gfxSaturated<i16>(mode)));
     return true;
 }
 
@@ -116,7 +106,7 @@ bool selectNow(const TextField& field, i32 command) {
 
 // The modes are taken from their record, whose flags may have clamped the routed value.
 i8 storedMode(const gfxFunction& function) {
-    return saturated<i8>(hmi_custI[function.first].value);
+    return gfxSaturated<i8>(hmi_custI[function.first].value);
 }
 
 // Returns whether the object must be laid out again.
@@ -139,7 +129,7 @@ bool apply(const TextField& field, const gfxFunction& function, u32 code, i32 va
     case Attribute::kBaseMode: io.baseMode = storedMode(function); return false;
     case Attribute::kDecimalPoints: io.decimalPoints = storedMode(function); return false;
     case Attribute::kLengthMode:
-        io.lengthMode = saturated<i16>(value);
+        io.lengthMode = gfxSaturated<i16>(value);
         gfxTextIoReportLength(field);
         return false;
 
