@@ -64,7 +64,7 @@ enum class Justify : i8 {
     Start = 4,
     End = 5,
     Centre = 6,
-    KeepEnd = 7, // like End, and a left-to-right text that is too long loses its beginning
+    KeepEnd = 7, // like End, and a text that is too long loses its beginning
 };
 
 } // namespace gfx

@@ -2,7 +2,6 @@
 
 #include "display/engine/labels.h"
 #include "display/engine/utilities.h"
-#include "display/target/font/font_engine.h"
 
 #include <array>
 #include <cwctype>
@@ -17,11 +16,6 @@ using gfx::TextLimits;
 std::wstring_view keep(std::wstring_view text, std::size_t count, bool keepEnd) {
     count = std::min(count, text.size());
     return text.substr(keepEnd ? text.size() - count : 0, count);
-}
-
-// The mode keeps what stands at the right-hand edge, and a right-to-left text begins there.
-bool keepsEnd(Justify justify, std::wstring_view text) {
-    return justify == Justify::KeepEnd && !FontTextHasRightToLeft(text);
 }
 
 // Drops characters until the rest fits or only one is left. Each candidate is measured as a whole,
@@ -50,7 +44,7 @@ std::wstring_view clipToParent(const TextField& field, std::wstring_view text, J
     }
     const gfxRect frame = hmi_dobjs[node.parent].node.bounds;
     const bool aligned = gfx::movesObject(justify);
-    const bool keepEnd = keepsEnd(justify, text);
+    const bool keepEnd = justify == Justify::KeepEnd;
 
     if (gfxMatIsUpright(node.world)) {
         // No more characters can fit than of the narrowest letter.
@@ -136,7 +130,7 @@ int formatNumber(std::span<wchar_t> out, i32 value, gfx::BaseMode base, int prec
 
 std::wstring_view gfxTextIoVisibleText(const TextField& field, const TextLimits& limits) {
     std::wstring_view text = field.scrolledText();
-    const bool keepEnd = limits.maxPixelCount > 0 && keepsEnd(limits.justify, text);
+    const bool keepEnd = limits.maxPixelCount > 0 && limits.justify == Justify::KeepEnd;
     if (limits.maxCharCount > 0) {
         text = keep(text, limits.maxCharCount, keepEnd);
     }

@@ -83,7 +83,7 @@ TEST_F(LayoutTest, APixelLimitKeepsAsMuchAsFitsInEveryScript) {
                 SCOPED_TRACE(testing::Message() << text << ", " << limit << ", mode " << justify);
                 startWith({{L"justify_mode", justify}, {L"max_pixel_count", limit}});
                 setText(text);
-                const bool keepsEnd = justify == 7 && text != kArabic;
+                const bool keepsEnd = justify == 7;
                 const auto part = [&](std::size_t count) {
                     return text.substr(keepsEnd ? text.size() - count : 0, count);
                 };
