@@ -3,10 +3,14 @@
 #include "display/target/egl_services.h"
 
 #include <array>
+#include <atomic>
 
 namespace {
 
-std::array<tEglMutex*, 3> locks{};
+constexpr std::size_t kLockSlots = 3;
+
+// The logic task comes through here too, when it sets the text layout.
+std::array<std::atomic<tEglMutex*>, kLockSlots> locks{};
 
 } // namespace
 
@@ -14,11 +18,13 @@ u32 gfxLock(u32 slot) {
     if (slot >= locks.size()) {
         return slot;
     }
-    if (locks[slot] == nullptr) {
-        locks[slot] = egl_MutexCreate();
+    tEglMutex* lock = locks[slot].load();
+    if (lock == nullptr) {
+        lock = egl_MutexCreate();
+        locks[slot] = lock;
     }
-    if (locks[slot] != nullptr) {
-        egl_MutexLock(locks[slot]);
+    if (lock != nullptr) {
+        egl_MutexLock(lock);
     }
     return 0;
 }
@@ -27,8 +33,8 @@ u32 gfxUnlock(u32 slot) {
     if (slot >= locks.size()) {
         return slot;
     }
-    if (locks[slot] != nullptr) {
-        egl_MutexUnlock(locks[slot]);
+    if (tEglMutex* lock = locks[slot].load()) {
+        egl_MutexUnlock(lock);
     }
     return 0;
 }
