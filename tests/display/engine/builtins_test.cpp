@@ -2,7 +2,8 @@
 #include "display/engine/raised_objects.h"
 #include "display/engine/routing.h"
 #include "display/engine/utilities.h"
-#include "tests/display/engine/showcase_fixture.h"
+#include "tests/display/engine/showcase/showcase.h"
+#include "tests/display/engine/support/engine_fixture.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using showcase::kRedSquare;
 constexpr u32 kRedPixel = 0xFF0000;
 constexpr u32 kBluePixel = 0x0000FF;
 
-class Builtins : public ShowcaseTest {
+class Builtins : public EngineFixture {
 protected:
     static gfxRect boundsOf(int id) { return gfxObjectBounds(gfxFindObjectById(id)); }
 
@@ -21,7 +22,7 @@ protected:
         gfxFlushOutput();
         waitForPanel();
         sim::Picture picture = panelPicture();
-        EXPECT_TRUE(samePicture(picture, fullyRedrawn()));
+        EXPECT_TRUE(samePicture(picture, redrawn()));
         return picture;
     }
 };
@@ -133,7 +134,7 @@ TEST_F(Builtins, HoldTheDrawingAndReportAText) {
 
     gfxAnimateNameText(L"gfxErrorOutput", L"first");
     gfxAnimateNameText(L"gfxErrorOutput", L"second");
-    EXPECT_THAT(std::exchange(gEngineReports, {}), testing::ElementsAre(L"first", L"second"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(L"first", L"second"));
 }
 
 } // namespace

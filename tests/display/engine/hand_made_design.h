@@ -5,7 +5,7 @@
 #include "display/engine/damage.h"
 #include "display/engine/object_tree.h"
 #include "display/engine/routing.h"
-#include "tests/display/engine/engine_reports.h"
+#include "tests/display/engine/support/engine_errors.h"
 
 #include <gmock/gmock.h>
 

@@ -143,7 +143,7 @@ TEST_F(Damage, AFullListDropsNewRectanglesButStillMerges) {
     gfxAddExtent({0, 1, 0, 5});
     EXPECT_EQ(hmi_extents_count, hmi_extents_max);
     EXPECT_EQ(hmi_extents[0], (gfxRect{0, 0, 0, 5}));
-    EXPECT_THAT(gEngineReports, ElementsAre(L"exceeded max number of extents"));
+    EXPECT_THAT(gEngineErrors, ElementsAre(L"exceeded max number of extents"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "display/engine/damage.h"
 #include "sim/board/file_root.h"
-#include "tests/display/engine/showcase_fixture.h"
+#include "tests/display/engine/support/engine_fixture.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/temporary_folder.h"
 
@@ -30,10 +30,23 @@ constexpr const wchar_t* kTexts[] = {L"",
                                      L"ضغط الزيت",
                                      L"A line that is far too long for the field that shows it"};
 
-class Redraw : public ShowcaseTest {
+class Redraw : public EngineFixture {
 protected:
+    static void fillEverything() {
+        send(L"pointer", 1650);
+        send(L"speed", 165);
+        send(L"cards", 2);
+        send(L"inner_cards", 1);
+        send(L"slide", 100);
+        send(L"status", 12);
+        sendText(L"left_text", L"At the left");
+        sendText(L"centred_text", L"In the middle");
+        send(L"bar_width", 130);
+        send(L"runner", 95);
+    }
+
     // A few changes, as between two frames.
-    void changeAtRandom(std::mt19937& random) const {
+    static void changeAtRandom(std::mt19937& random) {
         const auto any = [&random](const auto& choices) -> const auto& {
             return choices[random() % std::size(choices)];
         };
@@ -63,10 +76,9 @@ TEST_P(SeededRedraw, DamageAloneGivesThePictureOfAFullRedraw) {
     for (int round = 0; round < 60; ++round) {
         for (auto frames = 1 + random() % 5; frames > 0; --frames) {
             changeAtRandom(random);
-            clientFlush(mConnection);
+            clientFlush(kConnection);
         }
-        const sim::Picture patched = flushed();
-        ASSERT_TRUE(samePicture(patched, fullyRedrawn())) << "round " << round;
+        ASSERT_TRUE(damageCoversChanges()) << "round " << round;
     }
 }
 
@@ -85,11 +97,11 @@ TEST_F(Redraw, DamageOnEveryLayerOrBeyondALayersEdgeDisturbsNothing) {
 }
 
 TEST_F(Redraw, RoutingAndFlushingAllocateNothingOnceAllIsLoaded) {
-    const auto play = [this] {
+    const auto play = [] {
         std::mt19937 random(1);
         for (int frame = 0; frame < 300; ++frame) {
             changeAtRandom(random);
-            clientFlush(mConnection);
+            clientFlush(kConnection);
         }
     };
     ASSERT_GT(allocationsDuring(play), 0U);
@@ -97,7 +109,7 @@ TEST_F(Redraw, RoutingAndFlushingAllocateNothingOnceAllIsLoaded) {
 }
 
 // Runs on a copy of the showcase's pictures, which it may spoil.
-class SpoiltPictures : public ShowcaseTest {
+class SpoiltPictures : public Redraw {
 protected:
     void SetUp() override {
         const std::filesystem::path built = sim::boardRoot();
@@ -131,7 +143,7 @@ TEST_F(SpoiltPictures, LeaveTheirObjectsUndrawnAndAllElseIntact) {
     const auto expectBlank = [&](gfxAnimationValue card) {
         send(L"cards", card);
         EXPECT_TRUE(samePicture(flushed(), withoutCard)) << card;
-        EXPECT_TRUE(samePicture(fullyRedrawn(), withoutCard)) << card;
+        EXPECT_TRUE(samePicture(redrawn(), withoutCard)) << card;
     };
     expectBlank(0);
     expectBlank(1);

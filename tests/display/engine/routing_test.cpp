@@ -159,7 +159,7 @@ TEST_F(Routing, TheWhenQueueDropsWhatItCannotHold) {
     EXPECT_EQ(seen.size(), 2559U);
     gfxAnimateName(L"flood", 10);
     EXPECT_EQ(seen.size(), 2569U);
-    EXPECT_THAT(gEngineReports, ElementsAre(L"control queue overflow"));
+    EXPECT_THAT(gEngineErrors, ElementsAre(L"control queue overflow"));
 }
 
 TEST_F(Routing, NamesLeadToAnimationsOrBuiltinsOrBoth) {

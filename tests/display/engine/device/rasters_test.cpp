@@ -85,23 +85,32 @@ TEST_F(RastersTest, PixelsOfEachDepthAreConvertedThroughTheirMasks) {
     EXPECT_FALSE(gfxCreateRasterFromPixels({.width = 1, .height = 1, .bitsPerPixel = 16}));
 }
 
-TEST_F(RastersTest, ABankRasterIsDrawnFromTheBankInPlace) {
+TEST_F(RastersTest, BankRastersAreDrawnInPlaceAndEqualOnesShareABitmap) {
     tVideoBuffer bank{.size = 256};
     ASSERT_TRUE(DrvVideoAlloc(bank));
     const u8* const banks[] = {nullptr, bank.virtualAddress};
     pGfxImageBanks = banks;
 
-    gfxRaster raster{.imageReference = 1 << 23 | 64,
-                     .maskReference = 1 << 23 | 128,
-                     .format = 0x8002,
-                     .width = 8,
-                     .height = 2};
-    gfxCreateRasterBitmap(raster);
-    ASSERT_NE(raster.colourBitmap, nullptr);
-    EXPECT_EQ(raster.colourBitmap->colour.physicalAddress, bank.physicalAddress + 64);
-    EXPECT_EQ(raster.colourBitmap->alpha.physicalAddress, bank.physicalAddress + 128);
+    const gfxRaster row{.imageReference = 1 << 23 | 64,
+                        .maskReference = 1 << 23 | 128,
+                        .format = 0x8002,
+                        .width = 8,
+                        .height = 2};
+    gfxRaster rows[] = {row, row, row};
+    rows[2].width = 4;
+    const std::span<gfxRaster> designRows = std::exchange(hmi_rasters, rows);
 
-    gfxFreeRasterBitmaps(raster);
+    gfxCreateSharedRasterBitmap(rows[1]);
+    const tEglBitmap* bitmap = rows[0].colourBitmap;
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->colour.physicalAddress, bank.physicalAddress + 64);
+    EXPECT_EQ(bitmap->alpha.physicalAddress, bank.physicalAddress + 128);
+    EXPECT_EQ(rows[1].colourBitmap, bitmap);
+    EXPECT_EQ(rows[2].colourBitmap, nullptr);
+
+    gfxFreeAllRasterBitmaps();
+    EXPECT_THAT(rows, testing::Each(testing::Field(&gfxRaster::colourBitmap, nullptr)));
+    hmi_rasters = designRows;
     pGfxImageBanks = {};
     DrvVideoFree(bank);
 }

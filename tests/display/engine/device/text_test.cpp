@@ -82,7 +82,7 @@ TEST_F(TextTest, GlyphsThatFindNoRecordAreReportedOnce) {
     // One frame holds the records of all its glyphs, and this one has more than the font's hundred.
     const std::wstring crowded = allFrom(L'!', L'~') + allFrom(0x430, 0x44F);
     send(L"field_max_pixel_count", 0);
-    sendText(L"field_text", crowded);
+    sendText(L"field_text", crowded.c_str());
     flushed();
     EXPECT_THAT(takeErrors(),
                 ElementsAre(L"char 0x436 missing from font " + std::wstring(hmi_fonts[0].name)));

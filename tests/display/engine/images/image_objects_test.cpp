@@ -20,7 +20,7 @@ protected:
         }
         root.write("blue.png", pngBytes({.width = 1, .height = 50, .row = {0, 0, 255}}));
         sim::setBoardRoot(root.path());
-        EngineFixture::SetUp();
+        open();
     }
 
     static gfxRaster& rasterOf(const gfxDynamicObject& object) {
@@ -91,7 +91,7 @@ TEST_F(ImageObjectsTest, ANewPathReplacesThePictureNowOrWhenItIsNextShown) {
     EXPECT_FALSE(gfxAnimateNameText(L"photo_path", L"blue.png"));
 
     send(L"photo_hidden", 1);
-    sendText(L"photo_path", original);
+    sendText(L"photo_path", original.c_str());
     EXPECT_FALSE(gfxRasterLoaded(photo()));
     EXPECT_EQ(gfxLoadedImageCount, loadedRasters());
     send(L"photo_hidden", 0);
@@ -149,7 +149,7 @@ TEST_F(ImageObjectsTest, ClosingFreesEveryPictureAndOpeningBringsThemBack) {
     EXPECT_EQ(DrvVideoBytesInUse(), 0);
     EXPECT_EQ(gfxLoadedImageCount, 0);
 
-    EngineFixture::SetUp();
+    open();
     EXPECT_TRUE(samePicture(redrawn(), before));
 }
 

@@ -1,10 +1,12 @@
-// For tests of the graphics engine, which link it with a small design of their own.
+// Runs the design that the test is linked with on the panel, through the client interface and with
+// caching on. Whatever the engine reports fails the test.
 #pragma once
 
 #include "display/engine/client.h"
 #include "display/engine/display.h"
 #include "display/engine/redraw.h"
 #include "display/engine/routing.h"
+#include "tests/display/engine/support/engine_errors.h"
 #include "tests/support/panel.h"
 #include "tests/support/pictures.h"
 
@@ -14,16 +16,9 @@
 #include <utility>
 #include <vector>
 
-// All that has reached HmiGfxReportError.
-extern std::vector<std::wstring> gEngineErrors;
-
 class EngineFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(clientOpenConnection(), kConnection);
-        clientSetCaching(kConnection, true);
-        showAllLayers();
-    }
+    void SetUp() override { open(); }
 
     void TearDown() override {
         clientCloseConnection(kConnection);
@@ -31,20 +26,26 @@ protected:
         EXPECT_EQ(sim::displayController().faultyLists(), 0);
     }
 
-    static void send(const std::wstring& name, gfxAnimationValue value) {
+    static void open() {
+        ASSERT_EQ(clientOpenConnection(), kConnection);
+        clientSetCaching(kConnection, true);
+        showAllLayers();
+    }
+
+    static void send(const wchar_t* name, gfxAnimationValue value) {
         ASSERT_EQ(clientSendIndexEvent(kConnection, idOf(name), value), 0) << name;
     }
 
-    static void sendText(const std::wstring& name, const std::wstring& text) {
-        ASSERT_EQ(clientSendIndexText(kConnection, idOf(name), text.c_str()), 0) << name;
+    static void sendText(const wchar_t* name, const wchar_t* text) {
+        ASSERT_EQ(clientSendIndexText(kConnection, idOf(name), text), 0) << name;
     }
 
-    static gfxAnimationId idOf(const std::wstring& name) {
-        return clientLookupEventId(kConnection, name.c_str());
+    static gfxAnimationId idOf(const wchar_t* name) {
+        return clientLookupEventId(kConnection, name);
     }
 
     // The first object that the animation drives.
-    static gfxDynamicObject& objectOf(const std::wstring& name) {
+    static gfxDynamicObject& objectOf(const wchar_t* name) {
         const gfxLink& link = hmi_funcFIndexs[hmi_funcIndex[idOf(name)].firstLink];
         return hmi_dobjs[hmi_funcs[link.target].object];
     }

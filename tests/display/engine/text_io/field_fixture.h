@@ -9,11 +9,11 @@ protected:
     using Settings = std::vector<std::pair<const wchar_t*, i32>>;
 
     static void set(const std::wstring& attribute, i32 value) {
-        send(L"field_" + attribute, value);
+        send((L"field_" + attribute).c_str(), value);
     }
-    static void setText(const std::wstring& text) { sendText(L"field_text", text); }
+    static void setText(const std::wstring& text) { sendText(L"field_text", text.c_str()); }
     static i32 output(const std::wstring& attribute) {
-        return hmi_curValue[idOf(L"field_" + attribute)];
+        return gfxGetCurValueByName((L"field_" + attribute).c_str());
     }
 
     // An empty field without limits or modes, and then the settings.

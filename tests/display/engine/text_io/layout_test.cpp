@@ -139,10 +139,10 @@ TEST_F(LayoutTest, TextsAreAlignedInTheirFrameWhateverCameBefore) {
 
 TEST_F(LayoutTest, ScriptsLookRightAtTheStartCentreAndEnd) {
     sendText(L"row_0", L"Größe 1/2 jW");
-    sendText(L"row_1", kLatin);
+    sendText(L"row_1", kLatin.c_str());
     sendText(L"row_2", L"السرعة 120 km/h");
-    sendText(L"row_3", kArabic);
-    sendText(L"row_4", kChinese);
+    sendText(L"row_3", kArabic.c_str());
+    sendText(L"row_4", kChinese.c_str());
     EXPECT_TRUE(matchesReference(flushed({0, 60, 640, 320}), "engine/text_scripts"));
 }
 

@@ -1,7 +1,5 @@
 // What an author writes must be what the engine shows, to the pixel.
-#include "display/engine/client.h"
-#include "tests/support/panel.h"
-#include "tests/support/pictures.h"
+#include "tests/display/engine/support/engine_fixture.h"
 #include "tests/tools/design_compiler/sample/sample.h"
 
 #include <ostream>
@@ -19,31 +17,14 @@ namespace {
 
 using design::Box;
 
-class SampleDesign : public testing::Test {
+class SampleDesign : public EngineFixture {
 protected:
-    void SetUp() override {
-        mConnection = clientOpenConnection();
-        ASSERT_NE(mConnection, -1);
-        showAllLayers();
-    }
-
-    void send(const wchar_t* name, int value) const {
-        ASSERT_EQ(clientSendIndexEvent(mConnection, clientLookupEventId(mConnection, name), value),
-                  0);
-    }
-
-    void sendText(const wchar_t* name, const wchar_t* text) const {
-        ASSERT_EQ(clientSendIndexText(mConnection, clientLookupEventId(mConnection, name), text),
-                  0);
-    }
-
-    void show(Exhibit exhibit) const { send(L"exhibit", static_cast<int>(exhibit)); }
+    static void show(Exhibit exhibit) { send(L"exhibit", static_cast<int>(exhibit)); }
 
     // The smallest box around all pixels in which one of the colour's channels is at least half
     // lit.
     static Box extentOf(u32 colour) {
-        waitForPanel();
-        const sim::Picture picture = panelPicture();
+        const sim::Picture picture = flushed();
         sim::Box box{picture.width, picture.height, 0, 0};
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
@@ -55,9 +36,6 @@ protected:
         }
         return box.empty() ? Box{} : Box{box.left, box.top, box.width(), box.height()};
     }
-
-private:
-    i32 mConnection = -1;
 };
 
 TEST_F(SampleDesign, PicturesOfBothFormatsStandWhereAndAsTheyWereDrawn) {

@@ -4,4 +4,4 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::wstring> gEngineReports;
+inline std::vector<std::wstring> gEngineErrors;
