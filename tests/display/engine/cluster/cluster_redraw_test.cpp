@@ -49,6 +49,9 @@ protected:
             }
         } else if (kind == gfxObjectKind::Clip) {
             clientSendIndexEvent(kConnection, id, between(0, 200));
+        } else if (kind == gfxObjectKind::TextIo) {
+            // Small enough to be a justify or cursor mode too.
+            clientSendIndexEvent(kConnection, id, between(0, 8));
         }
     }
 
