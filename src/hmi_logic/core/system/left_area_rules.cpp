@@ -75,6 +75,7 @@ struct Rule {
         return with(&Rule::needs, needs & ~facts).with(&Rule::unless, unless & ~facts);
     }
     constexpr Rule after(SystemEvent before) const { return with(&Rule::first, before); }
+    constexpr Rule reopeningThePage() const { return with(&Rule::event, RestoreLeftPage); }
     constexpr Rule thenRestoringInfotainment() const {
         return with(&Rule::last, RestoreInfotainmentScreen);
     }
@@ -176,6 +177,7 @@ constexpr Rule kVehicleOffPopupRules[] = {
     kWarnParked,
 };
 
+// Concealing the cluster wiped any page that was open, so the ways back to the menus open it anew.
 constexpr Rule kIgnitionOffTakeoverRules[] = {
     kSleep.in(kDormant).ignoring(kIgnitionOn).after(WarningTakeoverEnded),
     kPlayIntro.after(RestoreLeftPage),
@@ -184,7 +186,7 @@ constexpr Rule kIgnitionOffTakeoverRules[] = {
     kFarewell.ignoring(kIgnitionOn).after(WarningTakeoverEnded),
     kFarewellInTow.after(WarningTakeoverEnded),
     kShowTestPages.after(WarningTakeoverEnded),
-    kShowMenus.after(WarningTakeoverEnded).thenRestoringInfotainment(),
+    kShowMenus.after(WarningTakeoverEnded).reopeningThePage().thenRestoringInfotainment(),
     kWarnDriving.after(RestoreLeftPage).thenRestoringInfotainment(),
 };
 
