@@ -23,6 +23,15 @@ void pages(Deck content) {
     fuelHistoryPage(content.card(FuelHistory));
     averageSpeedPage(content.card(AverageSpeed));
     sharedLinesPage(content.card(SharedLines));
+    settingsListPage(content.card(SettingsList));
+    settingsMessagePage(content.card(SettingsMessage));
+    clockSettingPage(content.card(ClockSetting));
+    speedOffsetPage(content.card(SpeedOffset));
+    driverMonitoringPage(content.card(DriverMonitoring));
+    awdTorquePage(content.card(AwdTorque));
+    trafficSignsPage(content.card(TrafficSigns));
+    rearSeatBeltsPage(content.card(RearSeatBelts));
+    tyrePressurePage(content.card(TyrePressure));
 }
 
 // The way in is marked on the selected row.

@@ -29,5 +29,14 @@ void tripPage(Group page);
 void fuelEconomyPage(Group page);
 void fuelHistoryPage(Group page);
 void averageSpeedPage(Group page);
+void settingsListPage(Group page);
+void settingsMessagePage(Group page);
+void clockSettingPage(Group page);
+void speedOffsetPage(Group page);
+void driverMonitoringPage(Group page);
+void awdTorquePage(Group page);
+void trafficSignsPage(Group page);
+void rearSeatBeltsPage(Group page);
+void tyrePressurePage(Group page);
 
 } // namespace design

@@ -37,6 +37,12 @@ inline constexpr Field kFields[] = {
     {.name = "TyrePressure",    .size = 23, .width = 50},
 
     // Settings.
+    {.name = "SettingsRow",     .size = 25, .width = 206}, // between a mark and a chevron
+    {.name = "SettingsOption",  .size = 25, .width = 226}, // after a mark
+    {.name = "SettingsPrompt",  .size = 27, .width = 264, .lines = 3},
+    {.name = "SettingsCaption", .size = 23, .width = 264},
+    {.name = "ClockMode",       .size = 25, .width = 44},
+    {.name = "TerrainMode",     .size = 23, .width = 126, .lines = 3},
 
     // Infotainment.
     {.name = "InfoMenuRow",   .size = 27, .width = 230},

@@ -1,24 +1,5 @@
 // Entry points of the charts that are not built yet: they ignore every event and are never busy.
 
-// Settings
-#include "hmi_logic/settings/settings_chart.h"
-#include "hmi_logic/settings/settings_services.h"
-
-void hmi_settings_model_reset_event() {}
-void hmi_settings_model_initialize() {}
-void hmi_settings_model_gateway() {}
-void hmi_settings_model_event(SettingsEvent) {}
-void hmi_settings_model_event_3(SettingsRoot) {}
-void hmi_settings_model_button_event(Button, ButtonAction) {}
-void hmi_settings_model_os_timer_event(u8) {}
-bool hmi_settings_model_timer_expired(HmiTimeoutId) { return false; }
-bool hmi_settings_model_is_state_a() { return false; }
-bool stg_IsDriverAssistMenuAvailable() { return false; }
-bool stg_IsLastDriverPageAvailable() { return false; }
-bool stg_IsLastSettingsPageAvailable() { return false; }
-void stg_SetResumeLastMenu(bool) {}
-bool stg_IsTsrMenuOpenInSettings() { return false; }
-
 // Infotainment
 #include "hmi_logic/features/infotainment/entertainment_chart.h"
 #include "hmi_logic/features/infotainment/navigation_chart.h"

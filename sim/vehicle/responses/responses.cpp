@@ -5,6 +5,8 @@ namespace sim {
 void addResponses(Vehicle& vehicle) {
     addDrivingResponses(vehicle);
     addWarningResponses(vehicle);
+    addSettingsResponses(vehicle);
+    addUnitResponses(vehicle);
 }
 
 } // namespace sim

@@ -18,5 +18,7 @@ void addResponses(Vehicle& vehicle);
 
 void addDrivingResponses(Vehicle& vehicle);
 void addWarningResponses(Vehicle& vehicle);
+void addSettingsResponses(Vehicle& vehicle);
+void addUnitResponses(Vehicle& vehicle);
 
 } // namespace sim

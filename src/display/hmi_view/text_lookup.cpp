@@ -39,6 +39,12 @@ tHmiTextId HmiTextLine(tHmiTextId message, std::size_t index) {
     return static_cast<tHmiTextId>(id);
 }
 
+void HmiTextGetLines(tHmiTextId message, std::span<Line> lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        HmiTextGet(HmiTextLine(message, index), lines[index]);
+    }
+}
+
 bool HmiTextSetLanguage(Language language) {
     if (static_cast<u8>(language) >= text_format::kLanguageCount) {
         return false;

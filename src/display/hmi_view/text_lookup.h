@@ -21,6 +21,9 @@ Line HmiTextGet(tHmiTextId id);
 // Line `index`, from 0, of a message whose field has several lines; unused lines are absent lines.
 tHmiTextId HmiTextLine(tHmiTextId message, std::size_t index);
 
+// Every line of such a message.
+void HmiTextGetLines(tHmiTextId message, std::span<Line> lines);
+
 // False, with the language unchanged, when the table has no such language.
 bool HmiTextSetLanguage(Language language);
 

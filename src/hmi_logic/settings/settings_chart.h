@@ -13,6 +13,22 @@ enum class SettingsEvent : i32 {
     OdometerChanged = 22,
     LanguageChanged = 32,
     AwdChanged = 33,
+
+    LeftReleased = 5,
+    OkReleased = 6,
+    DownPressed = 9,
+    UpPressed = 10,
+    LeftHeld = 11,
+    OkPressed = 14,
+    RightPressed = 17,
+    OkHeld = 21,
+
+    ClosePage = 24,
+    Timer0Elapsed = 26,
+    Timer1Elapsed = 27,
+    Timer2Elapsed = 28,
+    Timer3Elapsed = 31,
+    Idle = 30,
 };
 
 enum class SettingsRoot : u8 { Settings = 0, DriverAssist = 1 };

@@ -22,6 +22,8 @@ struct tRbmPage {
     // Row by row from the driver's side: front driver and passenger, then twice driver's side,
     // middle and passenger's side.
     std::array<SeatState, kSeatCount> seats{};
+
+    bool operator==(const tRbmPage&) const = default;
 };
 
 struct tTpmsPage {
@@ -35,4 +37,6 @@ struct tTpmsPage {
     Line frontPlacard{};
     Line rearPlacard{};
     Line placardLabel{};
+
+    bool operator==(const tTpmsPage&) const = default;
 };

@@ -149,8 +149,7 @@ void UpdateAutoStartStopPage(tHmiPageAnim transition) {
     HmiTextGet(Text::AutoStartStop, page.headline);
     if (u8InfoAutoStartStop >= 1 && u8InfoAutoStartStop <= kStartStopMessages.size()) {
         const Text message = kStartStopMessages[u8InfoAutoStartStop - 1];
-        HmiTextGet(HmiTextLine(message, 0), page.lines[0]);
-        HmiTextGet(HmiTextLine(message, 1), page.lines[1]);
+        HmiTextGetLines(message, page.lines);
     }
     HmiViewLhs2LinePageShow(page, transition);
 }
