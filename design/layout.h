@@ -37,7 +37,7 @@ constexpr Box kStatusArea{440, 378, 400, 36};
 
 // Driver assist, inside the opened speedometer; it narrows as kLeftArea does.
 constexpr Box kDriverAssistArea{930, 62, 270, 270};
-constexpr Box kDriveModeArea{945, 334, 240, 30};
-constexpr Box kGearArea{985, 364, 160, 36};
+constexpr Box kDriveModeArea{955, 338, 220, 30};
+constexpr Box kGearArea{985, 366, 160, 36};
 
 } // namespace design::layout

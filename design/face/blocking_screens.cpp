@@ -1,5 +1,5 @@
 // The screens for an abnormal supply voltage and for a cluster that the plant has not configured.
-// They are for the workshop and can come up before a language is known, so they are in English.
+// They can come up before a language is known, so they speak in symbols alone.
 #include "design/face/face.h"
 #include "design/layout.h"
 #include "design/theme.h"
@@ -9,33 +9,34 @@ namespace {
 
 struct BlockingScreen {
     const char* deck;
-    const char* symbol;
+    const char* cause;
+    const char* remedy;
     Colour colour;
-    const char* headline;
-    const char* advice;
+    Colour fill;
 };
 
 // The first wins when both are on.
 constexpr BlockingScreen kScreens[] = {
-    {"abnormal_voltage_deck", "car-battery", theme::kRed, "Abnormal supply voltage",
-     "Check battery and charging system"},
-    {"no_config_deck", "car-cog", theme::kAmber, "Cluster not configured",
-     "Configure it with a diagnostic tool"},
+    {"abnormal_voltage_deck", "car-battery", "car-wrench", theme::kRed, theme::kRedFill},
+    {"no_config_deck", "cog-off-outline", "laptop", theme::kAmber, theme::kAmberFill},
 };
 
 constexpr int kOff = 0;
 constexpr int kOn = 1;
 
+// The cause, and beneath it a line that reads "alert, therefore remedy".
 void draw(Group card, const BlockingScreen& screen) {
-    constexpr Box kArea = layout::kInfotainmentArea;
-    constexpr int kSymbolSize = 96;
-    Drawing symbol(screen.symbol, kSymbolSize, kSymbolSize);
-    symbol.symbol(screen.symbol, symbol.area(), screen.colour).storeAsPng();
-    card.picture(symbol, {kArea.centre().x, 160});
-    card.label(screen.headline, {kArea.x, 220, kArea.width, 44},
-               {.size = theme::kFontValue, .colour = theme::kText});
-    card.label(screen.advice, {kArea.x, 264, kArea.width, 34},
-               {.size = theme::kFontHeadline, .colour = theme::kTextSecondary});
+    constexpr Point kCentre{layout::kInfotainmentArea.centre().x, layout::kTachometerCentre.y};
+    constexpr Point kMiddle{};
+    Drawing sign(screen.deck, centredAt(kMiddle, 300, 260));
+    sign.rectangle(sign.area(), {.fill = screen.fill, .stroke = screen.colour},
+                   2 * theme::kCornerRadius)
+        .symbol(screen.cause, centredAt({0, -42}, 136, 136), screen.colour)
+        .rectangle(centredAt({0, 42}, 240, 1), filled(screen.colour))
+        .symbol("alert", centredAt({-68, 85}, 52, 52), screen.colour)
+        .symbol("arrow-right", centredAt({0, 85}, 36, 36), theme::kTextSecondary)
+        .symbol(screen.remedy, centredAt({68, 85}, 52, 52), theme::kText);
+    card.picture(sign.storeAsPng(), kCentre);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct ScaleStyle {
 
 constexpr ScaleStyle styleOf(DialLayout layout) {
     return layout == DialLayout::Plain ? ScaleStyle{178, 186, 10, theme::kText}
-                                       : ScaleStyle{188, 190, 4, theme::kTextSecondary};
+                                       : ScaleStyle{188, 190, 7, theme::kTextSecondary};
 }
 
 struct TickPens {
@@ -41,6 +41,8 @@ void drawTicks(Drawing& drawing, const Dial& dial, DialLayout layout, int from,
     }
 }
 
+} // namespace
+
 // A numeral is wider than it is high, so at the sides its middle has to stand further in to keep
 // the same distance from its tick.
 Spot numeralPosition(const std::string& numeral, double size, double edgeRadius, double angle) {
@@ -52,8 +54,6 @@ Spot numeralPosition(const std::string& numeral, double size, double edgeRadius,
         2;
     return polar(kHub, edgeRadius - reach, angle);
 }
-
-} // namespace
 
 Drawing dialFace() {
     return Drawing("dial_face", kDialBox).circle(kHub, layout::kDialRadius, filled(theme::kFace));

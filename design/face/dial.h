@@ -32,6 +32,9 @@ struct Dial {
     double angleOf(double reading) const { return (2 * reading / fullScale - 1) * kScaleEnd; }
 };
 
+// The middle of a numeral whose outer edge is at `edgeRadius`.
+Spot numeralPosition(const std::string& numeral, double size, double edgeRadius, double angle);
+
 Drawing dialFace();
 Drawing dialPlate(); // the face with its ring
 Drawing dialScale(const Dial& dial, DialLayout layout);

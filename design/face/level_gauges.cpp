@@ -6,11 +6,12 @@
 namespace design {
 namespace {
 
-constexpr int kBarWidth = 104;
+constexpr int kBarWidth = 96;
 constexpr int kBarHeight = 8;
+constexpr Point kSymbolToBar{97, 0};
 constexpr Box kTemperatureBar =
-    centredAt(layout::kCoolantSymbol + Point{94, 0}, kBarWidth, kBarHeight);
-constexpr Box kFuelBar = centredAt(layout::kFuelSymbol - Point{94, 0}, kBarWidth, kBarHeight);
+    centredAt(layout::kCoolantSymbol + kSymbolToBar, kBarWidth, kBarHeight);
+constexpr Box kFuelBar = centredAt(layout::kFuelSymbol - kSymbolToBar, kBarWidth, kBarHeight);
 constexpr int kTextHeight = 26;
 
 // The views' clip table counts the tank as empty and as full at these levels.
@@ -46,7 +47,7 @@ void pointer(Group moving, Box bar) {
 }
 
 void scaleEnds(Group gauge, Box bar, const std::string& prefix, int bottomWidth, int topWidth) {
-    constexpr int kGap = 4;
+    constexpr int kGap = 6;
     const int y = bar.centre().y - kTextHeight / 2;
     gauge.text(prefix + "_bottom_scale_text",
                {bar.x - kGap - bottomWidth, y, bottomWidth, kTextHeight}, caption(Align::Right));
@@ -57,7 +58,7 @@ void scaleEnds(Group gauge, Box bar, const std::string& prefix, int bottomWidth,
 // A language with units of its own has them in the odometer's text.
 void distanceToEmpty(Group gauge) {
     constexpr Box kLine = above(kFuelBar);
-    constexpr Box kValue{kLine.x, kLine.y, 54, kLine.height};
+    constexpr Box kValue{kLine.x - 4, kLine.y, 54, kLine.height};
     constexpr Box kUnit{kValue.right() + 5, kLine.y, 56, kLine.height};
 
     gauge.text("dte_value_text", kValue, caption(Align::Right));

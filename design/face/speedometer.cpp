@@ -21,6 +21,7 @@ Drawing milesScale() {
     constexpr int kFullScale = 160;
     constexpr int kStep = 10;
     constexpr int kRadius = 118;
+    constexpr double kSize = 18;
 
     Drawing scale("miles_scale", centredAt(kHub, 2 * (kRadius + 2), 2 * (kRadius + 2)));
     for (int miles = 0; miles <= kFullScale; miles += kStep) {
@@ -29,11 +30,12 @@ Drawing milesScale() {
         scale.line(polar(kHub, kRadius - (major ? 7 : 3), angle), polar(kHub, kRadius, angle),
                    stroked(theme::kAccent, major ? 2 : 1.5));
         if (major) {
-            scale.lettering(std::to_string(miles), polar(kHub, kRadius - 24, angle), 18,
+            const std::string numeral = std::to_string(miles);
+            scale.lettering(numeral, numeralPosition(numeral, kSize, kRadius - 14, angle), kSize,
                             theme::kAccent);
         }
     }
-    return scale.lettering("mph", Point{0, 62}, 18, theme::kAccent);
+    return scale.lettering("mph", Point{0, 62}, kSize, theme::kAccent);
 }
 
 } // namespace

@@ -16,7 +16,6 @@ constexpr TextStyle style(Colour colour, Align align) {
 }
 
 void outsideTemperature(Group group) {
-    // The text is padded to four characters, as in "- 10".
     group.text("oat_text", column(-10, 48), style(theme::kText, Align::Right));
     const Deck units = group.deck("oat_units_deck");
     const TextStyle unit = style(theme::kTextSecondary, Align::Left);

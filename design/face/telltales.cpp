@@ -12,15 +12,17 @@ using theme::kBlue;
 using theme::kGreen;
 using theme::kRed;
 
-constexpr int kSize = 34;
+constexpr int kSize = 30;
 constexpr Box kCell{0, 0, kSize, kSize};
-constexpr int kColumns = 11;
+constexpr int kColumns[] = {10, 11};
 
 constexpr Point slot(int row, int column) {
     constexpr Box kArea = layout::kTelltaleArea;
-    return {kArea.x + (2 * column + 1) * kArea.width / (2 * kColumns),
+    return {kArea.x + (2 * column + 1) * kArea.width / (2 * kColumns[row]),
             kArea.y + (2 * row + 1) * kArea.height / 4};
 }
+
+constexpr Point kBetweenGauges = layout::kGaugeArea.centre() - Point{0, 14};
 
 struct Telltale {
     const char* name;
@@ -41,8 +43,7 @@ constexpr Telltale kTelltales[] = {
     {"lowbeam",           "car-light-alert",        kAmber, slot(0, 6)},
     {"glowplug",          "glow-plug",              kAmber, slot(0, 7)},
     {"towhaul",           "truck-trailer",          kAmber, slot(0, 8)},
-    {"info",              "information-outline",    kAmber, slot(0, 9)},
-    {"right_turn",        "arrow-right-bold",       kGreen, slot(0, 10)},
+    {"right_turn",        "arrow-right-bold",       kGreen, slot(0, 9)},
     {"battery",           "car-battery",            kRed,   slot(1, 0)},
     {"airbag",            "airbag",                 kRed,   slot(1, 1)},
     {"seat_belt",         "seatbelt",               kRed,   slot(1, 2)},
@@ -52,6 +53,7 @@ constexpr Telltale kTelltales[] = {
     {"engine_temp",       "engine",                 kAmber, slot(1, 7)},
     {"gripfast",          "car-traction-control",   kAmber, slot(1, 8)},
     {"brake_hazard",      "car-brake-low-pressure", kRed,   slot(1, 10)},
+    {"info",              "information-outline",    kAmber, kBetweenGauges,         layout::kGaugeSymbolSize},
     {"coolant_temp",      "coolant-temperature",    kRed,   layout::kCoolantSymbol, layout::kGaugeSymbolSize},
     {"fuel_level",        "gas-station",            kAmber, layout::kFuelSymbol,    layout::kGaugeSymbolSize},
 };
@@ -68,10 +70,10 @@ enum class StartStop { Stopped = 1, Unavailable = 2, Fault = 3 };
 Group lit(Group layer, const std::string& name) { return layer.fade(name + "_telltale_opacity"); }
 
 Drawing withWord(const std::string& symbol, const std::string& word, Colour colour) {
-    constexpr int kSymbolSize = 24;
-    return Drawing(symbol, kCell)
-        .symbol(symbol, {(kSize - kSymbolSize) / 2, 0, kSymbolSize, kSymbolSize}, colour)
-        .lettering(word, Point{kSize / 2, 28}, 13, colour, Weight::Bold);
+    constexpr int kSymbolSize = 22;
+    return Drawing(symbol, kCell.inset(-1, -1))
+        .symbol(symbol, {(kSize - kSymbolSize) / 2, -1, kSymbolSize, kSymbolSize}, colour)
+        .lettering(word, Point{kSize / 2, 26}, 12, colour, Weight::Bold);
 }
 
 // The front fog lamp's symbol, facing the other way.

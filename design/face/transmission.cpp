@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kDimFrame = kGearFramesPerState;
 constexpr int kLitFrame = 2 * kGearFramesPerState;
-constexpr int kGearPitch = 27;
+constexpr int kGearPitch = 26;
 
 // Slot 0 is the middle one.
 Box gearSlot(int slot) {
@@ -54,7 +54,8 @@ void gearIndicator(Group layer) {
 void driveMode(Group layer) {
     constexpr Box kArea = layout::kDriveModeArea;
     constexpr int kSteps = 3;
-    constexpr int kStepPitch = 15;
+    constexpr int kStepPitch = 9;
+    constexpr int kStepSize = 6;
     constexpr Field kWord = field("DriveMode");
 
     const Group shown = layer.toggle("drive_mode_deck");
@@ -68,7 +69,7 @@ void driveMode(Group layer) {
                {.size = kWord.size, .align = Align::Left});
 
     const auto stepBox = [&](int step) {
-        return centredAt(kArea.centre() + Point{(step - 2) * kStepPitch, 0}, 12, 8);
+        return centredAt(kArea.centre() + Point{(step - 2) * kStepPitch, 0}, kStepSize, kStepSize);
     };
     for (int step = 1; step <= kSteps; ++step) {
         shown.rectangle(stepBox(step), theme::kTrack);

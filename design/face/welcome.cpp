@@ -74,7 +74,13 @@ void welcomeDial(Group layer, const Dial& dial) {
         .picture(dialScale(dial, DialLayout::Plain), dial.centre);
     sweepingPointer(building, dial);
 
-    frames.card(kWelcomeLastFrame).picture(dialPlate(), dial.centre);
+    // On the way back the gauge goes before the last frame does; the dial must not blink empty.
+    const Group built = frames.card(kWelcomeLastFrame);
+    built.picture(dialPlate(), dial.centre);
+    const Group standIn = built.deck(std::string(dial.name) + "_gauge_opacity").card(0);
+    standIn.picture(dialScale(dial, DialLayout::Plain), dial.centre);
+    dialPointer(standIn.rotated(dial.centre, -kScaleEnd), dial, DialLayout::Plain);
+    dialHub(standIn, dial);
 }
 
 void welcomeEmblem(Group layer) {

@@ -62,6 +62,14 @@ protected:
         return panelPicture();
     }
 
+    static void expectTheScaleToStay() {
+        constexpr sim::PixelPosition kTopTick{215, 25};
+        const u32 tick = panelPicture().at(kTopTick.x, kTopTick.y);
+        for (int sample = 0; sample < 40; ++sample) {
+            EXPECT_EQ(after(8ms).at(kTopTick.x, kTopTick.y), tick) << sample;
+        }
+    }
+
 private:
     TemporaryFolder mRoot;
 };
@@ -76,11 +84,7 @@ TEST_F(Face, TheWelcomeAnimationLeadsFromBlackToTheClusterAndBack) {
 
     // The gauges take over from the animation without a frame in which the scale is missing.
     platform::sleepFor(800ms);
-    constexpr sim::PixelPosition kTopTick{215, 25};
-    const u32 tick = panelPicture().at(kTopTick.x, kTopTick.y);
-    for (int sample = 0; sample < 40; ++sample) {
-        EXPECT_EQ(after(8ms).at(kTopTick.x, kTopTick.y), tick) << sample;
-    }
+    expectTheScaleToStay();
 
     showReadOuts();
     HmiViewClusterConfigSet({.highBeam = true, .sideMarker = true});
@@ -91,6 +95,7 @@ TEST_F(Face, TheWelcomeAnimationLeadsFromBlackToTheClusterAndBack) {
     HmiViewClusterConfigSet({});
     HmiViewTelltaleConfigSet({});
     HmiViewStartupSet({.step = StartupStep::Conceal, .animated = true});
+    expectTheScaleToStay();
     EXPECT_TRUE(samePicture(after(3000ms), black));
 }
 
@@ -105,6 +110,7 @@ TEST_F(Face, EverythingLitAtOnceInTheSkinsColours) {
     HmiViewSpeedometerSet(60'000);
     HmiViewTachometerSet(0);
     HmiViewRedlineSet(Redline::Diesel);
+    HmiViewSecondaryScaleSet(SecondaryScale::OnMetricCluster);
     HmiViewFuelGaugeSet({kFuelFullScale, GaugeScale::Numbers, GaugePointer::Shown});
     HmiViewEngineTempSet({640, GaugeScale::Numbers, GaugePointer::Shown});
     HmiViewDteSet({.distance = 1040, .units = DteUnits::LocalMiles});

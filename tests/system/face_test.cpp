@@ -118,7 +118,8 @@ TEST_F(Face, ReadOutsShowValuesFaultsAndAbsence) {
         const char* field;
         std::wstring text;
     } steps[] = {
-        {Signal::u8oat_value, 30, "oat_text", L"- 10"},
+        {Signal::u8oat_value, 30, "oat_text", L" -10"},
+        {Signal::u8oat_value, 35, "oat_text", L"  -5"},
         {Signal::u8oat_value, 40, "oat_text", L"  0"},
         {Signal::u8oat_status, 2, "oat_text", L"--"},
         {Signal::u8oat_status, 0, "oat_text", L" "},

@@ -10,14 +10,14 @@ namespace {
 // The three texts are one read-out and must change in the same frame.
 struct Odometer : cHM_CompositeAnimation {
     Odometer() {
-        addAnimation(value);
-        addAnimation(prefix);
-        addAnimation(units);
+        addAnimation(mOdometer);
+        addAnimation(mOdometerPrefix);
+        addAnimation(mOdometerUnits);
     }
 
-    view::Forwarder value{L"odometer_text"};
-    view::Forwarder prefix{L"odometer_prefix_text"};
-    view::Forwarder units{L"odometer_units_text"};
+    view::Forwarder mOdometer{L"odometer_text"};
+    view::Forwarder mOdometerPrefix{L"odometer_prefix_text"};
+    view::Forwarder mOdometerUnits{L"odometer_units_text"};
 };
 
 Odometer mOdometerComposite;
@@ -33,20 +33,29 @@ view::Forwarder ReadTextLayout{L"ui_justify_mode"};
 constexpr u8 kReadByFirstLetter = 0; // so that an Arabic name among Latin texts reads rightly
 constexpr u8 kReadRightToLeft = 2;
 
+// A temperature arrives with its padding after the sign, as "- 10"; the sign belongs to the digits.
+TemperatureText withPaddingFirst(TemperatureText text) {
+    for (std::size_t sign = 0;
+         sign + 1 < text.size() && text[sign] == L'-' && text[sign + 1] == L' '; ++sign) {
+        std::swap(text[sign], text[sign + 1]);
+    }
+    return text;
+}
+
 } // namespace
 
 void HmiViewOdometerSet(const OdometerText& odometer) {
     mOdometerComposite.stop();
-    mOdometerComposite.value.setText(odometer.value);
-    mOdometerComposite.prefix.setText(odometer.prefix);
-    mOdometerComposite.units.setText(odometer.units);
+    mOdometerComposite.mOdometer.setText(odometer.value);
+    mOdometerComposite.mOdometerPrefix.setText(odometer.prefix);
+    mOdometerComposite.mOdometerUnits.setText(odometer.units);
     mOdometerComposite.start();
 }
 
 void HmiViewOdometerShow(bool shown) { Cluster_RV2.odometer.showIf(shown); }
 
 void HmiViewOatSet(const OutsideTemperatureText& temperature) {
-    mOat.send(temperature.text);
+    mOat.send(withPaddingFirst(temperature.text));
     mOatUnits.send(temperature.units);
 }
 

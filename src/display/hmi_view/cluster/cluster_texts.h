@@ -10,8 +10,10 @@ struct OdometerText {
     WideText<4> units{};
 };
 
+using TemperatureText = WideText<5>;
+
 struct OutsideTemperatureText {
-    WideText<5> text{};
+    TemperatureText text{};
     OatUnits units = OatUnits::None;
 };
 
