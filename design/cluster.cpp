@@ -8,8 +8,10 @@ namespace {
 
 void leftSide(Group layer) {
     tachometer(layer);
-    lhsMenus(layer.fade("lhs_menus_opacity"));
-    engineeringTest(layer.group());
+    // The logic leaves the last menu page standing while the test pages are up.
+    const Deck testMode = layer.deck("etm_lhs_menus_deck");
+    lhsMenus(testMode.card(0).fade("lhs_menus_opacity"));
+    engineeringTest(testMode.card(1));
     lhsPopup(layer.fade("lhs_popup_opacity"));
     lhsWarnings(layer.fade("lhs_wrn_opacity"));
     reconfigurableTelltales(layer.group());

@@ -35,6 +35,28 @@ struct Dial {
 // The middle of a numeral whose outer edge is at `edgeRadius`.
 Spot numeralPosition(const std::string& numeral, double size, double edgeRadius, double angle);
 
+inline constexpr Dial kTachometer{.name = "tachometer",
+                                  .centre = layout::kTachometerCentre,
+                                  .fullScale = 8000,
+                                  .minorStep = 250,
+                                  .majorStep = 1000,
+                                  .openNumeralStep = 1000,
+                                  .perNumeralUnit = 1000,
+                                  .numeralSize = 33,
+                                  .openNumeralSize = 21,
+                                  .unit = "rpm × 1000"};
+
+inline constexpr Dial kSpeedometer{.name = "speedometer",
+                                   .centre = layout::kSpeedometerCentre,
+                                   .fullScale = 260,
+                                   .minorStep = 10,
+                                   .majorStep = 20,
+                                   .openNumeralStep = 40,
+                                   .perNumeralUnit = 1,
+                                   .numeralSize = 26,
+                                   .openNumeralSize = 18,
+                                   .unit = "km/h"};
+
 Drawing dialFace();
 Drawing dialPlate(); // the face with its ring
 Drawing dialScale(const Dial& dial, DialLayout layout);

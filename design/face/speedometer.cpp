@@ -5,17 +5,6 @@
 namespace design {
 namespace {
 
-constexpr Dial kSpeedometer{.name = "speedometer",
-                            .centre = layout::kSpeedometerCentre,
-                            .fullScale = 260,
-                            .minorStep = 10,
-                            .majorStep = 20,
-                            .openNumeralStep = 40,
-                            .perNumeralUnit = 1,
-                            .numeralSize = 26,
-                            .openNumeralSize = 18,
-                            .unit = "km/h"};
-
 Drawing milesScale() {
     constexpr double kKilometresPerMile = 1.609344;
     constexpr int kFullScale = 160;

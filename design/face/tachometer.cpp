@@ -4,17 +4,6 @@
 namespace design {
 namespace {
 
-constexpr Dial kTachometer{.name = "tachometer",
-                           .centre = layout::kTachometerCentre,
-                           .fullScale = 8000,
-                           .minorStep = 250,
-                           .majorStep = 1000,
-                           .openNumeralStep = 1000,
-                           .perNumeralUnit = 1000,
-                           .numeralSize = 33,
-                           .openNumeralSize = 21,
-                           .unit = "rpm × 1000"};
-
 constexpr int kDieselRedline = 4500;
 constexpr int kPetrolRedline = 6500;
 

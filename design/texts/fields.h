@@ -48,6 +48,8 @@ inline constexpr Field kFields[] = {
     {.name = "InfoMenuRow",   .size = 27, .width = 230},
 
     // Driver assist.
+    {.name = "AssistStatus",  .size = 25, .width = 240},
+    {.name = "SetSpeed",      .size = 25, .width = 44, .characters = 4},
 
     // The cluster's face.
     {.name = "DriveMode",     .size = 23, .width = 92},

@@ -40,32 +40,3 @@ void PhnSwapCallerIds(u8) {}
 void PhnShowCallerIds(CallChoice, CallerSlot) {}
 void PhnSendIncomingCallCmd(CallChoice) {}
 void PhnHidePopup() {}
-
-// Driver assist and test modes
-#include "hmi_logic/features/driver_assist/driver_assist_chart.h"
-#include "hmi_logic/features/end_of_line/end_of_line_chart.h"
-#include "hmi_logic/features/engineering_test/engineering_test_chart.h"
-
-void hmi_das_model_reset_event() {}
-void hmi_das_model_initialize() {}
-void hmi_das_model_gateway() {}
-void hmi_das_model_event(DriverAssistEvent) {}
-void hmi_etm_velk_model_reset_event() {}
-void hmi_etm_velk_model_initialize() {}
-void hmi_etm_velk_model_gateway() {}
-void hmi_etm_velk_model_event(EtmEvent) {}
-void hmi_etm_velk_model_button_event(Button, ButtonAction) {}
-void hmi_etm_velk_model_set_ign_input(IgnitionPosition) {}
-void hmi_etm_velk_model_os_timer_expired() {}
-bool hmi_etm_velk_model_timer_expired(HmiTimeoutId) { return false; }
-bool hmi_etm_velk_model_is_active() { return false; }
-bool hmi_etm_velk_model_is_requested() { return false; }
-void hmi_etm_velk_model_set_request(bool) {}
-void hmi_eol_model_reset_event() {}
-void hmi_eol_model_initialize() {}
-void hmi_eol_model_gateway() {}
-void hmi_eol_model_event(EolEvent) {}
-void hmi_eol_model_picture_event(u8) {}
-void hmi_eol_model_event_1(u8, u8, u8) {}
-void hmi_eol_model_event_4(i8, i8) {}
-bool HmiEol_CreateLayer() { return false; }

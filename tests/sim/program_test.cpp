@@ -81,9 +81,9 @@ TEST_F(Program, RunsNothingOfABadDrive) {
 
 TEST_F(Program, PlaysTheDemoTheSameEveryTime) {
     const std::filesystem::path here = folder.path();
-    ASSERT_EQ(run("--drive '" HMI_DEMO_DRIVE "' --link-log first.log"), 0) << read("errors");
+    ASSERT_EQ(run("--drive '" HMI_DRIVES "/demo.drive' --link-log first.log"), 0) << read("errors");
     std::filesystem::rename(here / "out", here / "first");
-    ASSERT_EQ(run("--drive '" HMI_DEMO_DRIVE "' --link-log second.log"), 0);
+    ASSERT_EQ(run("--drive '" HMI_DRIVES "/demo.drive' --link-log second.log"), 0);
     EXPECT_EQ(read("errors"), "");
 
     // Compared without EXPECT_EQ, which would print them whole.
@@ -96,6 +96,16 @@ TEST_F(Program, PlaysTheDemoTheSameEveryTime) {
         EXPECT_TRUE(pictures.insert(read("first/" + name)).second) << name << " shows nothing new";
     }
     EXPECT_FALSE(pictures.empty());
+}
+
+TEST_F(Program, TheServiceDrivesGetWhereTheySay) {
+    ASSERT_EQ(run("--drive '" HMI_DRIVES "/engineering_test.drive' --link-log link.log"), 0);
+    EXPECT_THAT(read("link.log"),
+                ContainsRegex("hmi 0x8088 01\n.* hmi 0x803F .* hmi 0x803C .* hmi 0x8088 00\n"));
+
+    ASSERT_EQ(run("--drive '" HMI_DRIVES "/end_of_line.drive' --link-log link.log"), 0);
+    EXPECT_THAT(read("link.log"), HasSubstr("hmi 0x8002 01"));
+    EXPECT_THAT(read("link.log"), Not(HasSubstr("hmi 0x8002 03")));
 }
 
 } // namespace

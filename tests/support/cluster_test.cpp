@@ -48,6 +48,16 @@ constexpr sbus::SignalValue kStandingVehicle[] = {
     {Signal::u8oat_status, 1},
     {Signal::u8compass_value, 1},
     {Signal::u8compass_status, 1},
+
+    // No cruise control and no lane keeping; for these signals 0 means on
+    {Signal::u8DA_ActiveDisplayItem, 3},
+    {Signal::u8DA_RTTStatus, 2},
+    {Signal::u8DA_TextStatus, 4},
+    {Signal::u8DA_SpeedSetValueStatus, 2},
+    {Signal::u8DA_SpeedValueUnits, 2},
+    {Signal::u8DA_LaneAssistRTTStatus, 1},
+    {Signal::u8DA_LeftLaneMarkerStatus, 4},
+    {Signal::u8DA_RightLaneMarkerStatus, 4},
 };
 
 } // namespace

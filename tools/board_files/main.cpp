@@ -11,9 +11,9 @@ namespace {
 
 // There is no line end, since it would become part of the last number.
 constexpr std::array<std::string_view, sbus::kPartNumberFiles.size()> kPartNumbers{
-    "sw_part_number=IC12-BOOT-0100-AA,rom_part_number=IC12-ROM1-0100-AA",
-    "sw_part_number=IC12-HMI-0100-AA,rom_part_number=IC12-ROM2-0100-AA",
-    "sw_part_number=IC12-GFX-0100-AA,rom_part_number=IC12-ROM3-0100-AA",
+    "sw_part_number=IC12-BOOT01-AA,rom_part_number=IC12-ROM001-AA",
+    "sw_part_number=IC12-HMI001-AB,rom_part_number=IC12-ROM002-AA",
+    "sw_part_number=IC12-GFX001-AC,rom_part_number=IC12-ROM003-AA",
 };
 
 bool write(const std::filesystem::path& path, std::string_view content) {

@@ -9,7 +9,7 @@
 #include "hmi_logic/core/part_numbers.h"
 #include "hmi_logic/core/system_chart.h"
 #include "hmi_logic/core/trip/trip_chart.h"
-#include "hmi_logic/features/end_of_line/end_of_line_chart.h"
+#include "hmi_logic/features/end_of_line/test_layer.h"
 #include "hmi_logic/features/engineering_test/engineering_test_chart.h"
 #include "hmi_logic/settings/settings_chart.h"
 #include "hmi_logic/warnings/warning_display_chart.h"

@@ -5,7 +5,11 @@
 
 enum class EolEvent : i32 {
     None = -1,
+    Picture = 0,
+    Colour = 1,
     Start = 2,
+    CalibrationPicture = 3,
+    Position = 4,
     Leave = 5,
 };
 
@@ -20,6 +24,3 @@ void hmi_eol_model_event_1(u8 red, u8 green, u8 blue);
 
 // Shifts a calibration picture.
 void hmi_eol_model_event_4(i8 x, i8 y);
-
-// Allocates the test layer unless it exists; returns whether it does.
-bool HmiEol_CreateLayer();

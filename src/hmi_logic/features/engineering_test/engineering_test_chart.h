@@ -11,6 +11,18 @@ enum class EtmEvent : i32 {
     InputsChanged = 1,
     Hide = 2,
     Show = 3,
+    OkPressed = 5,
+    OkReleased = 6,
+    UpPressed = 11,
+    DownPressed = 14,
+    LeftPressed = 15,
+    RightPressed = 16,
+    LeftReleased = 17,
+    RightReleased = 18,
+    LeftRepeated = 19,
+    RightRepeated = 20,
+    LeftRepeatDue = 21,
+    RightRepeatDue = 22,
     Refresh = 23,
 };
 

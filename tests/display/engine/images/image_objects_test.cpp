@@ -3,8 +3,8 @@
 #include "display/engine/object_tree.h"
 #include "display/target/egl.h"
 #include "sim/board/file_root.h"
-#include "tests/display/engine/images/png_bytes.h"
 #include "tests/display/engine/support/engine_fixture.h"
+#include "tests/support/png_bytes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "display/engine/images/png_decoder.h"
 #include "platform/files.h"
-#include "tests/display/engine/images/png_bytes.h"
 #include "tests/display/engine/support/engine_fixture.h"
+#include "tests/support/png_bytes.h"
 
 namespace {
 
