@@ -52,8 +52,13 @@ bool mayBreakBefore(std::wstring_view text, std::size_t position) {
     if (after == L' ' || kNeverStartsLine.find(after) != std::wstring_view::npos) {
         return false;
     }
-    return before == L' ' || before == L'-' || before >= kFirstIdeograph ||
-           after >= kFirstIdeograph;
+    // No line may come out empty, and a minus sign is no hyphen.
+    const bool afterWord =
+        position >= 2 && text[position - 2] != L' ' && text[position - 2] != L'\n';
+    if (before == L' ' || before == L'-') {
+        return afterWord;
+    }
+    return before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
 // One message in one language.
@@ -74,6 +79,7 @@ public:
         if (spare < 0) {
             throw std::runtime_error("needs " + std::to_string(lines.size()) + " lines; " + room());
         }
+        // A short text without breaks of its own stands in the middle of the field, or just above.
         if (mText.find(L'\n') == std::wstring_view::npos && mField.lines > 2) {
             lines.insert(lines.begin(), (spare - (mField.lines + 1) % 2) / 2,
                          std::wstring(kAbsent));

@@ -110,6 +110,7 @@ TEST_F(TextCompiler, BreaksIntoBalancedLinesAndKeepsExplicitBreaks) {
     define("Oil", "Low engine oil pressure now", "field: LhsLine");
     translate("de", "Oil", "Low engine oil pressure now", "Öl\\n\\nprüfen");
     translate("it", "Oil", "Low engine oil pressure now", "Olio");
+    translate("nl", "Oil", "Low engine oil pressure now", "Olietemperatuur -20°C/onvoldoende");
     ASSERT_THAT(compile(3), IsEmpty());
 
     const auto linesIn = [&](Language language) {
@@ -120,6 +121,8 @@ TEST_F(TextCompiler, BreaksIntoBalancedLinesAndKeepsExplicitBreaks) {
                 ElementsAre(L"Low engine oil", L"pressure now", L" "));
     EXPECT_THAT(linesIn(Language::German), ElementsAre(L"Öl", L" ", L"prüfen"));
     EXPECT_THAT(linesIn(Language::Italian), ElementsAre(L" ", L"Olio", L" "));
+    EXPECT_THAT(linesIn(Language::Dutch),
+                ElementsAre(L"Olietemperatuur", L"-20°C/onvoldoende", L" "));
 }
 
 TEST_F(TextCompiler, NamesKeyAndLanguageOfEveryMistake) {
