@@ -1,9 +1,9 @@
 // The colour variant. Colour and status values reach the design with the variant's offset added.
 #pragma once
 
-#include <atomic>
-
 #include "platform/types.h"
+
+#include <atomic>
 
 // Values of `variant`.
 enum class ColourVariant : u8 { Skin = 0, Standard = 1 };

@@ -69,6 +69,27 @@ TEST_F(Player, ATextIsCutToItsLimitAndAnEmptyOneClearsTheScreen) {
     }
 }
 
+TEST_F(Player, ATextIsNotReplacedInTheMiddleOfAFrame) {
+    struct SlowFrame final : cHM_ViewAnimation {
+        SlowFrame() : cHM_ViewAnimation({}) {}
+        void apply(u64) override {
+            underWay = true;
+            platform::sleepFor(50ms);
+            underWay = false;
+        }
+        bool underWay = false;
+    } slow;
+    view::Forwarder forwarder(L"compass_text");
+    forwarder.resolve();
+    slow.start();
+    forwarder.send(L"old");
+    wait();
+    ASSERT_TRUE(slow.underWay);
+    forwarder.setText(L"new");
+    EXPECT_EQ(text(L"compass_text"), L"old");
+    wait(kSettled);
+}
+
 TEST_F(Player, AListenerHearsOfEachEndOnceAndMayRestart) {
     struct Bounce final : cHM_ViewAnimationListener {
         void notify() override {

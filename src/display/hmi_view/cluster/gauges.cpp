@@ -1,12 +1,12 @@
 #include "display/hmi_view/cluster/gauges.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "display/hmi_view/screens/reconfigurable_telltales.h"
 #include "display/hmi_view/view_animation/hm_gfx_event_animation.h"
 #include "display/hmi_view/view_animation/hm_gfx_forward_animation.h"
 #include "display/hmi_view/view_animation/hm_layer_view.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 

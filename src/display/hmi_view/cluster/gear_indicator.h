@@ -1,9 +1,9 @@
 // The gear indicator: the letters P, R, N, D, S and a digit. Called by the logic task.
 #pragma once
 
-#include <array>
-
 #include "display/hmi_view/cluster/cluster_decks.h"
+
+#include <array>
 
 struct tPrndsState {
     static constexpr u32 kNoDigit = 0;

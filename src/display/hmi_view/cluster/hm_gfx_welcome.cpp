@@ -1,10 +1,10 @@
 #include "display/hmi_view/cluster/hm_gfx_welcome.h"
 
-#include <cstdlib>
-#include <utility>
-
 #include "platform/logic_queue_name.h"
 #include "platform/os.h"
+
+#include <cstdlib>
+#include <utility>
 
 namespace {
 

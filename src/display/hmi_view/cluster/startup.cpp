@@ -1,7 +1,5 @@
 #include "display/hmi_view/cluster/startup.h"
 
-#include <algorithm>
-
 #include "display/hmi_view/cluster/cluster_layout.h"
 #include "display/hmi_view/cluster/cluster_view.h"
 #include "display/hmi_view/cluster/gear_indicator.h"
@@ -11,6 +9,8 @@
 #include "display/hmi_view/view_animation/hm_gfx_forward_animation.h"
 #include "display/hmi_view/view_animation/hm_view_player.h"
 #include "platform/files.h"
+
+#include <algorithm>
 
 namespace {
 

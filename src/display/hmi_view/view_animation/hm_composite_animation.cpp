@@ -1,8 +1,8 @@
 #include "display/hmi_view/view_animation/hm_composite_animation.h"
 
-#include <algorithm>
-
 #include "display/hmi_rt/hm_trace_logger.h"
+
+#include <algorithm>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "display/hmi_view/view_animation/hm_event_animation.h"
 
-#include <algorithm>
-
 #include "display/hmi_rt/hm_trace_logger.h"
+
+#include <algorithm>
 
 cHM_EventAnimation::cHM_EventAnimation(i32 begin, i32 end, const view::Timing& timing,
                                        const IInterpoler& interpoler)

@@ -1,11 +1,11 @@
 #include "display/hmi_view/view_animation/hm_gfx_animation.h"
 
-#include <utility>
-
 #include "display/engine/client.h"
 #include "display/hmi_rt/hm_trace_logger.h"
 #include "display/hmi_rt/object_chain.h"
 #include "display/hmi_view/view_animation/hm_view_player.h"
+
+#include <utility>
 
 namespace {
 

@@ -4,9 +4,9 @@
 // resolved together once the engine is connected; a screen needs no code of its own for that.
 #pragma once
 
-#include <atomic>
-
 #include "platform/types.h"
+
+#include <atomic>
 
 class cHM_GfxAnimation {
 public:

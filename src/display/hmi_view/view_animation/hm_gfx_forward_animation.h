@@ -2,12 +2,12 @@
 // a named animation of the design. The logic task sets it; the player's thread sends it.
 #pragma once
 
-#include <string>
-#include <type_traits>
-
 #include "display/hmi_view/view_animation/hm_gfx_animation.h"
 #include "display/hmi_view/view_animation/hm_view_animation.h"
 #include "display/hmi_view/wide_text.h"
+
+#include <string>
+#include <type_traits>
 
 namespace view {
 

@@ -1,9 +1,9 @@
 #include "display/hmi_view/view_animation/hm_view_animation.h"
 
-#include <algorithm>
-
 #include "display/hmi_rt/hm_trace_logger.h"
 #include "display/hmi_view/view_animation/hm_view_player.h"
+
+#include <algorithm>
 
 namespace view {
 

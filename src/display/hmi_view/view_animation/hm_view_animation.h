@@ -2,9 +2,9 @@
 // thread may start it, stop it and change its settings; the player's thread updates it.
 #pragma once
 
-#include <atomic>
-
 #include "platform/types.h"
+
+#include <atomic>
 
 class cHM_ViewAnimation;
 
