@@ -8,11 +8,12 @@ namespace {
 
 void leftSide(Group layer) {
     tachometer(layer);
-    // The logic leaves the last menu page standing while the test pages are up.
-    const Deck testMode = layer.deck("etm_lhs_menus_deck");
+    // The logic leaves the last page standing under a warning, and the last menu under the tests.
+    const Group withoutWarning = layer.deck("lhs_wrn_deck").card(0);
+    const Deck testMode = withoutWarning.deck("etm_lhs_menus_deck");
     lhsMenus(testMode.card(0).fade("lhs_menus_opacity"));
     engineeringTest(testMode.card(1));
-    lhsPopup(layer.fade("lhs_popup_opacity"));
+    lhsPopup(withoutWarning.fade("lhs_popup_opacity"));
     lhsWarnings(layer.fade("lhs_wrn_opacity"));
     reconfigurableTelltales(layer.group());
 }

@@ -102,8 +102,14 @@ void fuelGauge(Group layer) {
     const std::string level = "fuel_gauge_full_scale";
     const Group gauge = layer.fade("fuel_gauge_opacity");
 
-    gauge.symbol("gas-station", layout::kFuelSymbol, layout::kGaugeSymbolSize,
-                 theme::kTextSecondary);
+    // The pump is the low-fuel telltale as well.
+    const Deck pump = gauge.deck("fuel_color_characteristics");
+    for (const auto& [state, colour] : {std::pair{FuelColour::ByLevel, theme::kTextSecondary},
+                                        {FuelColour::Low, theme::kAmber},
+                                        {FuelColour::VeryLow, theme::kRed}}) {
+        pump.card(state).symbol("gas-station", layout::kFuelSymbol, layout::kGaugeSymbolSize,
+                                colour);
+    }
     distanceToEmpty(gauge.fade("fuel_dte_opacity"));
     scaleEnds(gauge, kBar, "fuel", 24, 20);
 

@@ -2,6 +2,7 @@
 // safety and faults in the lower one.
 #include "design/face/face.h"
 #include "design/layout.h"
+#include "design/symbols.h"
 #include "design/theme.h"
 
 namespace design {
@@ -76,14 +77,6 @@ Drawing withWord(const std::string& symbol, const std::string& word, Colour colo
         .lettering(word, Point{kSize / 2, 26}, 12, colour, Weight::Bold);
 }
 
-// The front fog lamp's symbol, facing the other way.
-Drawing rearFog() {
-    return Drawing("rear_fog", kCell)
-        .svg("<g transform='scale(-1 1)'>")
-        .symbol("car-light-fog", kCell.moved({-kSize, 0}), kAmber)
-        .svg("</g>");
-}
-
 void startStop(Group layer) {
     const Deck deck = layer.deck("auto_start_stop_deck");
     deck.card(StartStop::Stopped).symbol("refresh-auto", kStartStopSlot, kSize, kGreen);
@@ -103,7 +96,9 @@ void telltales(Group layer) {
         lit(layer, telltale.name)
             .symbol(telltale.symbol, telltale.centre, telltale.size, telltale.colour);
     }
-    lit(layer, "rear_fog").picture(rearFog(), kRearFogSlot);
+    lit(layer, "rear_fog")
+        .picture(draw({.name = "car-light-fog", .colour = kAmber, .mirrored = true}, kSize),
+                 kRearFogSlot);
     lit(layer, "gripfast_off")
         .picture(withWord("car-traction-control", "OFF", kAmber), kStabilityOffSlot);
 

@@ -1,8 +1,8 @@
 // The cycling and the dedicated reconfigurable telltales.
 #include "design/layout.h"
 #include "design/screens/screens.h"
+#include "design/symbols.h"
 #include "design/theme.h"
-#include "design/warning_symbols.h"
 #include "display/hmi_view/screens/warning_decks.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #include "design/screens/warning_icons.h"
 
+#include "design/symbols.h"
 #include "design/theme.h"
-#include "design/warning_symbols.h"
 #include "display/hmi_view/screens/warning_decks.h"
 
 namespace design {
@@ -38,7 +38,7 @@ constexpr IconRow kIcons[] = {
     {CrossTrafficLeft,  {"cross-traffic",        kAmber}},
     {CrossTrafficRight, {.name = "cross-traffic", .colour = kAmber, .mirrored = true}},
     {RearParkAid,       {"park-aid",             kGrey}},
-    {FrontParkAid,      {"park-aid",             kGrey, "FRONT"}},
+    {FrontParkAid,      {"park-aid",             kGrey, "F"}},
     {TerrainNormal,     {"road-variant",         kAmber}},
     {TerrainSnow,       {"snowflake",            kAmber}},
     {TerrainMud,        {"mud",                  kAmber}},

@@ -131,6 +131,14 @@ gfx::Justify justifyMode(Align align) {
     return gfx::Justify::None;
 }
 
+// A field whose length is listened to counts its characters, until it is sent another mode.
+i16 lengthMode(const Readout& field) {
+    constexpr i16 kAllCharacters = 4;
+    const bool reports =
+        std::ranges::count(field.bindings, gfxTextIoAttribute::kLength, &Binding::code) > 0;
+    return reports ? kAllCharacters : 0;
+}
+
 void checkBox(const Node& node, const Box& box, const Surroundings& around) {
     if (box.width <= 0 || box.height <= 0) {
         node.fail("its box is empty");
@@ -427,7 +435,8 @@ private:
         // The engine keeps a text whose width plus one is below the limit.
         const gfxTextIo textIo{.justifyMode = static_cast<i8>(justifyMode(field.style.align)),
                                .maxPixelCount = static_cast<i16>(field.box.width + 2),
-                               .label = appendRow(mTables.labels, {"", line.font, box})};
+                               .label = appendRow(mTables.labels, {"", line.font, box}),
+                               .lengthMode = lengthMode(field)};
         const i16 object =
             addDynamic(node, around, gfxObjectKind::TextIo, appendRow(mTables.textIos, textIo),
                        {field.box.x, line.originY});

@@ -81,7 +81,7 @@ std::string spell(const gfxDynamicObject& object) {
 std::string spell(const gfxTextIo& textIo) {
     return list(".justifyMode = " + spell(textIo.justifyMode),
                 ".maxPixelCount = " + spell(textIo.maxPixelCount),
-                ".label = " + spell(textIo.label));
+                ".label = " + spell(textIo.label), ".lengthMode = " + spell(textIo.lengthMode));
 }
 
 std::string spell(const Picture& picture) {

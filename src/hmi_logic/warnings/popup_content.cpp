@@ -29,12 +29,11 @@ u8 u32WrnLastDimLvlEvent = 0;
 WarningLines linesOf(const Popup& popup, std::optional<u16> value = {}) {
     WarningLines lines;
     lines.fill(kAbsentLine);
-    for (std::size_t index = 0; index < popup.textLines; ++index) {
-        const Line text = HmiTextGet(HmiTextLine(popup.text, index));
-        if (value) {
-            formatText(lines[index], text.data(), *value);
-        } else {
-            lines[index] = text;
+    HmiTextGetLines(popup.text, std::span(lines).first(popup.textLines));
+    if (value) {
+        for (Line& line : lines) {
+            const Line format = line;
+            formatText(line, format.data(), *value);
         }
     }
     return lines;

@@ -1,4 +1,4 @@
-#include "design/warning_symbols.h"
+#include "design/symbols.h"
 
 namespace design {
 
@@ -6,7 +6,7 @@ Drawing draw(const Symbol& symbol, int size) {
     Drawing drawing(symbol.name, size, size);
     Box box = drawing.area();
     if (symbol.word != nullptr) {
-        const int shrunk = size * 7 / 10;
+        const int shrunk = size * 2 / 3;
         box = {(size - shrunk) / 2, 0, shrunk, shrunk};
         drawing.lettering(symbol.word, {size / 2.0, size * 0.84}, size * 0.38, symbol.colour,
                           Weight::Bold);
