@@ -26,7 +26,7 @@ struct Page;
 using Writer = void (*)(tEtmPage& out, const Page& page, const Values& values);
 
 struct Page {
-    u8 number;
+    std::size_t number;
     const wchar_t* title;
     Writer write;
     std::array<Accessor, kMostValues> values{}; // what `write` is given
