@@ -21,7 +21,7 @@ void leftSide(Group layer) {
 void centre(Group layer) {
     welcomeEmblem(layer);
     dividers(layer);
-    const Deck infotainment = layer.deck("infotainment_deck");
+    const Deck infotainment = unlessInfotainmentPopup(layer).deck("infotainment_deck");
     infotainmentTab(infotainment.card(InfotainmentDeck::Tab).fade("infotainment_tab_opacity"));
     infotainmentTray(infotainment.card(InfotainmentDeck::Tray).fade("infotainment_tray_opacity"));
     infotainmentPopup(layer.fade("inf_pop_opacity"));

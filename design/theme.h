@@ -34,6 +34,9 @@ constexpr Colour kPointer = kRed;
 constexpr Colour kEntertainment = kAmber;
 constexpr Colour kNavigation = kGreen;
 constexpr Colour kPhone = kBlue;
+constexpr Colour kEntertainmentFill = rgb(0x483000); // behind a selected row
+constexpr Colour kNavigationFill = rgb(0x104820);
+constexpr Colour kPhoneFill = rgb(0x104068);
 
 // The nine fonts, by their size in pixels.
 constexpr int kFontCaption = 23;

@@ -1,5 +1,7 @@
 #include "design/widgets.h"
 
+#include "display/hmi_view/cluster/cluster_decks.h"
+
 namespace design {
 namespace {
 
@@ -29,7 +31,11 @@ TextField centredText(Group group, const std::string& name, const Field& field, 
 void headline(Group group, const std::string& name, const Field& field, Point centre,
               Colour colour) {
     centredText(group, name, field, centre, colour);
-    group.rectangle(centredAt(centre + Point{0, kRuleDrop}, field.width, kRuleThickness), colour);
+    headlineRule(group, centre, field.width, colour);
+}
+
+void headlineRule(Group group, Point centre, int width, Colour colour) {
+    group.rectangle(centredAt(centre + Point{0, kRuleDrop}, width, kRuleThickness), colour);
 }
 
 void reading(Group group, const std::string& valueName, const std::string& unitName, Point joint,
@@ -74,6 +80,12 @@ void chevron(Group group, Point centre, Heading heading, Colour colour) {
 void checkBox(Group group, Point centre, bool ticked, Colour colour) {
     group.symbol(ticked ? "checkbox-marked" : "checkbox-blank-outline", centre, kCheckBoxSize,
                  colour);
+}
+
+Group mirrored(Group group, int shift) {
+    return group.states("ui_justify_mode", {{.value = static_cast<int>(TextLayout::LeftToRight)},
+                                            {.value = static_cast<int>(TextLayout::RightToLeft),
+                                             .x = static_cast<double>(shift)}});
 }
 
 Group fromValue(Group group, const std::string& name, int threshold) {

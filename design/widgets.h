@@ -20,6 +20,9 @@ TextField centredText(Group group, const std::string& name, const Field& field, 
 void headline(Group group, const std::string& name, const Field& field, Point centre,
               Colour colour = theme::kAccent);
 
+// The rule alone, for a title of several parts.
+void headlineRule(Group group, Point centre, int width, Colour colour);
+
 // A number and its unit on one baseline. The number ends, and the unit begins, near `joint`, which
 // is at half the number's height.
 struct ReadingStyle {
@@ -61,6 +64,9 @@ void arrow(Group group, Point centre, Heading heading, Colour colour = theme::kT
 void chevron(Group group, Point centre, Heading heading, Colour colour = theme::kTextSecondary);
 
 void checkBox(Group group, Point centre, bool ticked, Colour colour = theme::kAccent);
+
+// Moves its content by `shift` pixels while the layout is right to left.
+Group mirrored(Group group, int shift);
 
 // Shows its content while the value is `threshold` or more.
 Group fromValue(Group group, const std::string& name, int threshold);

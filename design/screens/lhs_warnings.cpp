@@ -117,12 +117,6 @@ void choiceMarks(Group group, const std::string& line, Point centre) {
     }
 }
 
-Group mirrored(Group group, int shift) {
-    return group.states("ui_justify_mode", {{.value = static_cast<int>(TextLayout::LeftToRight)},
-                                            {.value = static_cast<int>(TextLayout::RightToLeft),
-                                             .x = static_cast<double>(shift)}});
-}
-
 void choice(Group card) {
     constexpr List kOptions{.first = {kPanel.x + 8, 174, kPanel.width - 16, 40}, .rows = 2};
     constexpr Field kOption = field("PopupOption");

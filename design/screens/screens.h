@@ -16,9 +16,10 @@ void lhsWarnings(Group area);
 // At kCyclingTelltales and kDedicatedTelltales.
 void reconfigurableTelltales(Group area);
 
-// In kInfotainmentArea; the popup lies over the tray and the tab.
+// In kInfotainmentArea; the popup takes the place of the tray and the tab.
 void infotainmentTray(Group area);
 void infotainmentPopup(Group area);
+Group unlessInfotainmentPopup(Group area);
 
 // In kDriverAssistArea.
 void driverAssist(Group area);

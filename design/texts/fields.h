@@ -45,7 +45,20 @@ inline constexpr Field kFields[] = {
     {.name = "TerrainMode",     .size = 23, .width = 126, .lines = 3},
 
     // Infotainment.
-    {.name = "InfoMenuRow",   .size = 27, .width = 230},
+    {.name = "InfoMenuRow",   .size = 27, .width = 250},
+    {.name = "InfoHeadline",  .size = 25, .width = 320},
+    {.name = "InfoBottom",    .size = 23, .width = 320},
+    {.name = "InfoChoice",    .size = 27, .width = 300},
+    {.name = "InfoMessage",   .size = 27, .width = 228, .lines = 4},
+    {.name = "InfoListNote",  .size = 25, .width = 248, .lines = 2},
+    {.name = "InfoSource",    .size = 29, .width = 228},
+    {.name = "InfoSourceLine", .size = 25, .width = 228},
+    {.name = "InfoSourceName", .size = 25, .width = 132},
+    {.name = "InfoBank",      .size = 23, .width = 52},
+    {.name = "InfoCaller",    .size = 25, .width = 173},
+    {.name = "InfoPopupLine", .size = 27, .width = 242},
+    {.name = "InfoWait",      .size = 27, .width = 320},
+    {.name = "InfoArrival",   .size = 27, .width = 320, .lines = 2},
 
     // Driver assist.
     {.name = "AssistStatus",  .size = 25, .width = 240},

@@ -4,6 +4,10 @@ namespace sim {
 
 void addResponses(Vehicle& vehicle) {
     addDrivingResponses(vehicle);
+    addEntertainmentResponses(vehicle);
+    addNavigationResponses(vehicle);
+    addPhoneResponses(vehicle);
+
     addWarningResponses(vehicle);
     addSettingsResponses(vehicle);
     addUnitResponses(vehicle);

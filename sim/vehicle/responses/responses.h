@@ -17,6 +17,9 @@ class Vehicle;
 void addResponses(Vehicle& vehicle);
 
 void addDrivingResponses(Vehicle& vehicle);
+void addEntertainmentResponses(Vehicle& vehicle);
+void addNavigationResponses(Vehicle& vehicle);
+void addPhoneResponses(Vehicle& vehicle);
 void addWarningResponses(Vehicle& vehicle);
 void addSettingsResponses(Vehicle& vehicle);
 void addUnitResponses(Vehicle& vehicle);

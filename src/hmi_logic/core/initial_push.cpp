@@ -9,7 +9,7 @@
 #include "hmi_logic/core/frames/button_frames.h"
 #include "hmi_logic/core/signals/cluster_signals.h"
 #include "hmi_logic/core/system_chart.h"
-#include "hmi_logic/features/infotainment/phone_chart.h"
+#include "hmi_logic/features/infotainment/caller_ids.h"
 #include "hmi_logic/settings/settings_services.h"
 #include "infrastructure/sbus/send.h"
 

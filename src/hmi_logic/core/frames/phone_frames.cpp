@@ -4,6 +4,8 @@
 #include "hmi_logic/core/frames/text_signal.h"
 #include "hmi_logic/core/signals/infotainment_signals.h"
 #include "hmi_logic/core/system_chart.h"
+#include "hmi_logic/features/infotainment/call_page.h"
+#include "hmi_logic/features/infotainment/caller_ids.h"
 #include "hmi_logic/features/infotainment/navigation_chart.h"
 #include "hmi_logic/features/infotainment/phone_chart.h"
 
@@ -13,7 +15,7 @@ namespace {
 bool isPassingStatus(PhoneStatus next) {
     return phoneStatus() == PhoneStatus::TwoCalls &&
            (next == PhoneStatus::Ringing || next == PhoneStatus::SecondCallRinging ||
-            next == PhoneStatus::Connected);
+            next == PhoneStatus::Dialling);
 }
 
 void announceCallState() {

@@ -21,6 +21,10 @@ inline u8 u8InfotainCommLost = 0;
 inline u8 u8AwaitLumo = 0;
 inline u8 u8LumoUnavailable = 0;
 
+enum class MediaWait : u8 { Ready = 0, Busy = 1, GivenUp = 2 };
+
+inline MediaWait mediaWait() { return MediaWait{u8AwaitLumo}; }
+
 // Route guidance
 inline WideText<21> strNavStreetNameText{};
 inline u8 u8NavStreetNameStringType = 0;
@@ -46,11 +50,11 @@ enum class PhoneStatus : u8 {
     NoPhone = 1,
     Ringing = 2,
     SecondCallRinging = 3,
-    Connected = 4, // to a phone, with no call
+    Dialling = 4,
     InCall = 5,
     CallOnHold = 6,
     TwoCalls = 7,
-    Dialling = 8,
+    OnHandset = 8,
     Conference = 9,
 };
 

@@ -3,7 +3,7 @@
 #include "hmi_logic/core/system/regions.h"
 #include "hmi_logic/features/infotainment/entertainment_chart.h"
 #include "hmi_logic/features/infotainment/navigation_chart.h"
-#include "hmi_logic/features/infotainment/phone_chart.h"
+#include "hmi_logic/features/infotainment/phone_popups.h"
 
 namespace system_chart {
 namespace {

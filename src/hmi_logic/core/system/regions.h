@@ -8,7 +8,7 @@
 #include "hmi_logic/core/system/buttons_region.h"
 #include "hmi_logic/core/system/system_events.h"
 #include "hmi_logic/core/welcome_state.h"
-#include "hmi_logic/features/infotainment/phone_chart.h"
+#include "hmi_logic/features/infotainment/phone_popups.h"
 
 namespace system_chart {
 

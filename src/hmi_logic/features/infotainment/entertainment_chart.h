@@ -10,8 +10,20 @@ enum class EntertainmentEvent : i32 {
     Start = 0,
     Show = 1,
     Hide = 2,
+    DownPressed = 8,
+    LeftPressed = 9,
+    OkPressed = 10,
+    RightPressed = 11,
+    UpPressed = 12,
     LanguageChanged = 18,
+    PageRequested = 19,
     DataReceived = 20,
+    PopupsCleared = 21,
+    RequestsChanged = 22,
+    Uncovered = 23, // by the incoming-call popup
+    PopupElapsed = 24,
+    Covered = 25,
+    ListReceived = 26,
     CommandComplete = 27,
 };
 

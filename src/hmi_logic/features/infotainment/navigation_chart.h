@@ -9,8 +9,20 @@ enum class NavigationEvent : i32 {
     Start = 0,
     Show = 1,
     Hide = 2,
+    DownPressed = 8,
+    LeftPressed = 9,
+    OkPressed = 10,
+    RightPressed = 11,
+    UpPressed = 12,
     LanguageChanged = 18,
     DataReceived = 19,
+    FaultElapsed = 20,
+    PopupShown = 21,
+    PopupsCleared = 22,
+    DestinationElapsed = 24,
+    RequestsChanged = 26,
+    Uncovered = 27, // by the incoming-call popup
+    Covered = 28,
 };
 
 void hmi_nav_model_reset_event();

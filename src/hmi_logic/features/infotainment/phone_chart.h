@@ -1,4 +1,4 @@
-// The chart of the phone pages in the right-hand area, and the caller ids. Logic task only.
+// The chart of the phone pages in the right-hand area. Logic task only.
 #pragma once
 
 #include "hmi_logic/core/buttons.h"
@@ -10,12 +10,38 @@ enum class PhoneEvent : i32 {
     Start = 0,
     Show = 1,
     Hide = 2,
+    LeftHeld = 4,
+    DownPressed = 8,
+    LeftPressed = 9,
+    OkPressed = 10,
+    RightPressed = 11,
+    UpPressed = 12,
+    LeftReleased = 14,
+    PopupElapsed = 18,
+    Redraw = 19,
     NetworkChanged = 21,
     LinkChanged = 22,
+    PhoneGone = 23,
+    CallConnected = 24,
+    CallHeld = 25,
+    SecondCallTaken = 26,
+    CallOnHandset = 27,
+    ConferenceBegun = 28,
+    Dialling = 29,
+    Unmuted = 30,
+    Muted = 31,
+    BecameIdle = 32,
+    StatusChanged = 33,
+    CallerIdsChanged = 34,
+    RedrawDialPopup = 35,
+    RedrawLists = 36,
+    MediaWaitOver = 37,
+    MediaBusy = 38,
+    DiallingEnded = 39,
+    RootListReceived = 40,
+    NumberListReceived = 41,
+    ListTimedOut = 42,
 };
-
-enum class CallChoice : u8 { Accept = 0, Reject = 1 };
-enum class CallerSlot : u8 { Primary = 0, Secondary = 1 };
 
 void hmi_phone_model_reset_event();
 void hmi_phone_model_initialize();
@@ -33,12 +59,5 @@ void hmi_phone_model_area_event();
 // Returns whether the timeout is this chart's.
 bool hmi_phone_model_timer_expired(HmiTimeoutId id);
 
+// Takes the new number of calls, and tells the driver when one has ended.
 void PhnSetConferenceState(u8 callCount);
-void PhnShowCallDuration(u16 seconds);
-void PhnUpdateCallerId();
-void PhnSwapCallerIds(u8 switchStatus);
-
-// The incoming-call popup, which the system chart runs.
-void PhnShowCallerIds(CallChoice highlighted, CallerSlot caller);
-void PhnSendIncomingCallCmd(CallChoice choice);
-void PhnHidePopup();
