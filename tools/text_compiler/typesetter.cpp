@@ -41,8 +41,15 @@ std::vector<Conversion> conversionsOf(std::wstring_view text) {
     return conversions;
 }
 
+// A percent sign takes no argument, so a language may move it: Turkish puts it before the number.
+std::vector<Conversion> argumentsOf(std::wstring_view text) {
+    std::vector<Conversion> conversions = conversionsOf(text);
+    std::erase_if(conversions, [](const Conversion& found) { return found.text == L"%%"; });
+    return conversions;
+}
+
 bool sameConversions(std::wstring_view first, std::wstring_view second) {
-    return std::ranges::equal(conversionsOf(first), conversionsOf(second), {}, &Conversion::text,
+    return std::ranges::equal(argumentsOf(first), argumentsOf(second), {}, &Conversion::text,
                               &Conversion::text);
 }
 
