@@ -169,6 +169,7 @@ void wrn_RefreshPopupContent(WrnId id) {
     }
 }
 
+// The options stand in the order of their values, which are those of the settings menu's rows.
 void wrn_ShowSelectPopup_36(u8 status, u8 cursor) {
     showChoice(tWrnProperties[kAlarmGuardChoice].popup,
                {Text::AlarmChoiceFullGuard, Text::AlarmChoiceReducedGuard}, status, cursor);
@@ -176,7 +177,7 @@ void wrn_ShowSelectPopup_36(u8 status, u8 cursor) {
 
 void wrn_ShowSelectPopup_37(u8 status, u8 cursor) {
     showChoice(tWrnProperties[kParkAidChoice].popup,
-               {Text::ParkAidChoiceOn, Text::ParkAidChoiceOff}, status, cursor);
+               {Text::ParkAidChoiceOff, Text::ParkAidChoiceOn}, status, cursor);
 }
 
 // It cannot be acknowledged, but OK does stop the heater.

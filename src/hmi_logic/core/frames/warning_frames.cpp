@@ -176,7 +176,7 @@ void HmiRxRbm(sbus::FrameBytes frame) { receiveStatus(frame, kRearBelts); }
 
 void HmiRxTpms(sbus::FrameBytes frame) { receiveStatus(frame, kTyrePressures); }
 
-void HmiRxRbmW297NewCmd(sbus::FrameBytes /*frame*/) { showAgain(kRearBeltStatusWarning); }
+void HmiRxRbmW297NewCmd(sbus::FrameBytes /*frame*/) { showAgain(kRearBeltMonitorWarning); }
 
 void HmiRxRbmW298NewCmd(sbus::FrameBytes frame) {
     store(frame, kRearBeltsOfPopup);
