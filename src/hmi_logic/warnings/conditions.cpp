@@ -69,7 +69,11 @@ void wrn_EvaluateAllConditions() {
 }
 
 void wrn_TickAeisCountdown() {
-    if (u8WrnAeisCountdown != 0 && --u8WrnAeisCountdown != 0) {
+    if (u8WrnAeisCountdown == 0) {
+        return;
+    }
+    --u8WrnAeisCountdown;
+    if (u8WrnAeisCountdown != 0) {
         HmiTimeoutStart(HmiTimeoutId::IdleShutdownCountdown, kCountdownStepMs);
     }
 }

@@ -105,13 +105,13 @@ void showChoice(const Popup& popup, const std::array<Text, 2>& options, u8 statu
                          .headline = HmiTextGet(popup.text),
                          .bottomText = HmiTextGet(Text::ConfirmChoice),
                          .background = popup.background};
-    for (u8 index = 0; index < options.size(); ++index) {
+    for (std::size_t index = 0; index < options.size(); ++index) {
         page.options[index] = {.text = HmiTextGet(options[index]),
                                .greyed = status >= options.size(),
                                .mark =
                                    status == index ? ChoiceMark::RadioChosen : ChoiceMark::Radio};
         if (cursor == index) {
-            page.selectedLine = index + 1;
+            page.selectedLine = cursor + 1;
         }
     }
     HmiViewLhsWarningSelectShow(page);
