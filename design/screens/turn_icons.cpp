@@ -20,13 +20,13 @@ struct Manoeuvre {
     double heading = 0; // at the end, in degrees clockwise from straight on
     const char* otherRoads = "";
     double roadWidth = kRoadWidth;
-    bool dashed = false;
+    const char* dashes = "none";
     const char* symbol = "";
     Box symbolBox{};
 };
 
 constexpr Manoeuvre unmapped(Manoeuvre manoeuvre) {
-    manoeuvre.dashed = true;
+    manoeuvre.dashes = "13 7";
     return manoeuvre;
 }
 
@@ -91,7 +91,7 @@ constexpr Manoeuvre kManoeuvres[] = {
 
 void route(Drawing& drawing, const Manoeuvre& manoeuvre) {
     drawing.path(manoeuvre.otherRoads, stroked(theme::kTrack, manoeuvre.roadWidth, Cap::Flat));
-    drawing.svg(manoeuvre.dashed ? "<g stroke-dasharray='13 7'>" : "<g>")
+    drawing.svg(std::string("<g stroke-dasharray='") + manoeuvre.dashes + "'>")
         .path(manoeuvre.route, stroked(theme::kText, manoeuvre.roadWidth, Cap::Flat))
         .svg("</g>");
     drawing.polygon({polar(manoeuvre.end, kHeadReach, manoeuvre.heading - kQuarterTurn),

@@ -239,16 +239,18 @@ void showMediaTrack() {
     HmiViewEntSourceShow(page);
 }
 
+constexpr SourcePage live(EntPage id, void (*show)()) { return {.id = id, .show = show}; }
+
 constexpr SourcePage radio(EntPage id, void (*show)()) {
-    return {.id = id, .show = show, .tunes = true};
+    return {.id = id, .tunes = true, .show = show};
 }
 
 constexpr SourcePage fixed(EntPage id, void (*show)()) {
-    return {.id = id, .show = show, .followsData = false};
+    return {.id = id, .followsData = false, .show = show};
 }
 
 constexpr SourcePage silent(EntPage id, void (*show)()) {
-    return {.id = id, .show = show, .followsData = false, .opensMenu = false};
+    return {.id = id, .followsData = false, .opensMenu = false, .show = show};
 }
 
 using enum EntPage;
@@ -267,19 +269,19 @@ constexpr SourcePage kSourcePages[] = {
     radio(SatelliteAcquiring, showSatelliteAcquiring),
     radio(SatelliteNoSignal, showSatelliteNoSignal),
     radio(Satellite, showSatellite),
-    {DabNoSignal, [] { showBandMessage(Text::RadioNoReception); }},
+    live(DabNoSignal, [] { showBandMessage(Text::RadioNoReception); }),
     radio(DabSeeking, showDabSeeking),
     radio(Dab, showDab),
     fixed(CdLoading, [] { showCdMessage(Text::CdLoading); }),
     fixed(CdMissing, [] { showCdMessage(Text::CdMissing); }),
-    {CdFile, showCdFile},
-    {CdTrack, showCdTrack},
-    {MediaUnusable, [] { showSourceMessage(strLumoInvalidSourceName, Text::MediaUnusable); }},
+    live(CdFile, showCdFile),
+    live(CdTrack, showCdTrack),
+    live(MediaUnusable, [] { showSourceMessage(strLumoInvalidSourceName, Text::MediaUnusable); }),
     fixed(LineIn, [] { HmiViewInfoTitlePageAltShow(titled(Text::SourceLineIn)); }),
     fixed(PhoneAudio, [] { HmiViewInfoTitlePageAltShow(titled(Text::SourcePhoneAudio)); }),
     fixed(VoiceControl, [] { HmiViewInfoTitlePageShow(titled(Text::SourceVoiceControl)); }),
-    {MediaSource, showMediaSource},
-    {MediaTrack, showMediaTrack},
+    live(MediaSource, showMediaSource),
+    live(MediaTrack, showMediaTrack),
 };
 
 } // namespace

@@ -49,10 +49,10 @@ namespace infotainment {
 
 struct SourcePage {
     EntPage id;
-    void (*show)();
     bool followsData = true; // its texts come from the vehicle
     bool tunes = false;      // Up and Down change the station
     bool opensMenu = true;
+    void (*show)();
 };
 
 // None for the menu and for EntPage::None.
