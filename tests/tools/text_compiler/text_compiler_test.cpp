@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+// The catalogue library keeps a few bytes of every file that it has read.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgettextpo"; }
+
 namespace {
 
 using testing::ElementsAre;
