@@ -168,6 +168,18 @@ TEST_F(Cluster, EachFlagLightsItsOwnTelltale) {
     check(HmiViewClusterConfigSet, steady);
 }
 
+TEST_F(Cluster, TowHaulGivesWayToWaitToStart) {
+    HmiViewClusterConfigSet({.waitToStart = true, .towHaul = true});
+    wait();
+    EXPECT_EQ(value(L"glowplug_telltale_opacity"), 100);
+    EXPECT_EQ(value(L"towhaul_telltale_opacity"), 0);
+
+    HmiViewClusterConfigSet({.towHaul = true});
+    wait();
+    EXPECT_EQ(value(L"glowplug_telltale_opacity"), 0);
+    EXPECT_EQ(value(L"towhaul_telltale_opacity"), 100);
+}
+
 TEST_F(Cluster, AGearLetterRisesInTwoStepsAndADigitWaitsForTheOldOne) {
     setGear(2, 3);
     wait(160ms);

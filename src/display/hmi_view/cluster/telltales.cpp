@@ -38,5 +38,6 @@ void HmiViewClusterConfigSet(const tClusterConfig& lit) {
     lamps.sideMarker.showIf(lit.sideMarker);
     lamps.rearFog.showIf(lit.rearFog);
     lamps.waitToStart.showIf(lit.waitToStart);
-    lamps.towHaul.showIf(lit.towHaul);
+    // Until the engine may be started, tow/haul has nothing to say.
+    lamps.towHaul.showIf(lit.towHaul && !lit.waitToStart);
 }

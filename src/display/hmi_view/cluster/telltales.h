@@ -20,7 +20,7 @@ struct tTelltaleConfig {
     u32 autoStartStop = 0; // card of `auto_start_stop_deck`, 0 to 3
 };
 
-// The telltales that change slowly; true is lit.
+// The telltales that change slowly; true is lit. Tow/haul stays dark while wait-to-start is lit.
 struct tClusterConfig {
     bool brake = false;
     bool frontFog = false;
