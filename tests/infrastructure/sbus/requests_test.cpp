@@ -2,6 +2,7 @@
 
 #include "infrastructure/sbus/debug_print.h"
 #include "infrastructure/sbus/send.h"
+#include "infrastructure/sbus/supplier_services.h"
 #include "sim/board/file_root.h"
 #include "sim/board/hardware_info.h"
 #include "sim/board/port_block.h"
@@ -71,6 +72,18 @@ TEST_F(Requests, TheRomTestRunsOnceAndPassesTheBuildsFlashImage) {
     EXPECT_EQ(services(0x12), "hmi 0x8007 00 0F 00 00 12");
     EXPECT_EQ(services(0x85), "hmi 0x8007 00 0F 00 00 AA");
     EXPECT_EQ(services(0x85), "hmi 0x8007 01 FF 00 00 55");
+}
+
+// The link's task outranks the test's thread; from below it, the test ends before its start
+// returns.
+TEST_F(Requests, ARomTestThatEndsAtOnceIsStillReportedFinished) {
+    startLink();
+    sim::setCurrentPriority(platform::kLowestPriority);
+    sbus::answerServicesCommand(std::array<u8, 1>{0x85});
+    sim::setCurrentPriority(platform::kDefaultPriority);
+    vehicle.settle();
+    EXPECT_THAT(takeVehicleFrames(), ElementsAre("hmi 0x8007 00 0F 00 00 AA"));
+    EXPECT_EQ(services(0x12), "hmi 0x8007 01 FF 00 00 12");
 }
 
 TEST_F(Requests, FailedMemoryTestsAndADamagedImageAreReported) {
