@@ -58,4 +58,8 @@ inline constexpr FontRows kFontRows = [] {
     return rows;
 }();
 
+// The glyph cache writes each font's cells into its band without looking.
+static_assert(kFontRows.formats.back().bandY + kFontSizes.back().cellHeight <= kFontTextureRows,
+              "the fonts' bands do not fit in the font texture");
+
 } // namespace design

@@ -14,6 +14,9 @@ struct tFontHeader {
     u16 fontIndex; // the font's row in all three tables
 };
 
+// The font texture has a band of rows for each font, one under the other.
+inline constexpr u16 kFontTextureRows = 370;
+
 struct tFontFormat {
     u16 xSize; // pixels per em
     u16 ySize;

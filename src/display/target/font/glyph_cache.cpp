@@ -19,7 +19,6 @@ namespace {
 
 static_assert(tFontCache::kColumns == kFontTextureStride);
 
-constexpr u32 kTextureRows = 370;
 constexpr std::size_t kMaxBandEntries = 256;
 constexpr std::size_t kGlyphListGrowth = 256;
 
@@ -137,7 +136,7 @@ void font::resetGlyphCache() {
 void font::forgetGlyphs() { std::ranges::for_each(hmi_fontHeaders, forgetGlyphsOf); }
 
 bool font::allocateTexture() {
-    fontTexture = {.size = kTextureRows * kFontTextureStride};
+    fontTexture = {.size = kFontTextureRows * kFontTextureStride};
     return DrvVideoAllocKind(VideoKind::FontTexture, fontTexture);
 }
 
