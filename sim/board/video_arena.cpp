@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace sim {
 
@@ -15,6 +16,20 @@ namespace {
 constexpr u64 kAlignment = 64;
 
 u64 blockSize(u32 size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
+
+// Gives the bytes back as zeros. Whole pages are handed back to the host instead of being written,
+// so that a buffer costs host memory only where it is drawn on.
+void zero(u8* memory, std::size_t size) {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t head = (page - reinterpret_cast<std::uintptr_t>(memory) % page) % page;
+    const std::size_t pages = size > head ? (size - head) / page * page : 0;
+    if (pages == 0 || madvise(memory + head, pages, MADV_DONTNEED) != 0) {
+        std::memset(memory, 0, size);
+        return;
+    }
+    std::memset(memory, 0, head);
+    std::memset(memory + head + pages, 0, size - head - pages);
+}
 
 // The host supplies pages only as they are touched.
 u8* reserveHostMemory(std::size_t size) {
@@ -44,7 +59,7 @@ u8* VideoArena::allocate(u32 size) {
     u8* const memory = size == 0 ? nullptr : at(gap, wanted);
     if (memory != nullptr) {
         mBlocks.emplace(gap, wanted);
-        std::memset(memory, 0, wanted);
+        zero(memory, wanted);
     }
     return memory;
 }
