@@ -39,12 +39,12 @@ void writePng(const std::string& path, const Picture& picture) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    std::vector<u8> rgb;
-    rgb.reserve(picture.pixels.size() * kRgbBytes);
-    for (const u32 pixel : picture.pixels) {
-        for (const int shift : {16, 8, 0}) {
-            rgb.push_back(static_cast<u8>(pixel >> shift));
-        }
+    std::vector<u8> rgb(picture.pixels.size() * kRgbBytes);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const u32 pixel = picture.pixels[i];
+        rgb[i * kRgbBytes] = static_cast<u8>(pixel >> 16);
+        rgb[i * kRgbBytes + 1] = static_cast<u8>(pixel >> 8);
+        rgb[i * kRgbBytes + 2] = static_cast<u8>(pixel);
     }
     PngImage image("cannot write " + path);
     image.width = picture.width;
