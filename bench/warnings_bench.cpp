@@ -61,6 +61,6 @@ void warningToPanel(benchmark::State& state) {
     }
     state.counters["worst_simulated_ms"] = std::chrono::duration<double, std::milli>(worst).count();
 }
-BENCHMARK(warningToPanel)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(warningToPanel)->Iterations(20)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
