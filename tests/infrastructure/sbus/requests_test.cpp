@@ -74,8 +74,8 @@ TEST_F(Requests, TheRomTestRunsOnceAndPassesTheBuildsFlashImage) {
     EXPECT_EQ(services(0x85), "hmi 0x8007 01 FF 00 00 55");
 }
 
-// The link's task outranks the test's thread; from below it, the test ends before its start
-// returns.
+// The ROM test runs below the link's task. Started from a thread below the ROM test, it ends
+// before its start returns.
 TEST_F(Requests, ARomTestThatEndsAtOnceIsStillReportedFinished) {
     startLink();
     sim::setCurrentPriority(platform::kLowestPriority);
