@@ -1,0 +1,33 @@
+// Tiles many captures of one part of the panel into a few large pictures, each tile numbered in
+// its corner, so that a person can look over every popup, telltale or page at once.
+#pragma once
+
+#include "sim/board/display/geometry.h"
+#include "sim/board/display/picture.h"
+
+#include <string>
+#include <vector>
+
+class ContactSheet {
+public:
+    // Writes NAME_1.png, NAME_2.png ... into the sheets' folder, with this many tiles across and
+    // down on each.
+    ContactSheet(std::string name, sim::Box area, int across, int down);
+    ~ContactSheet();
+
+    ContactSheet(const ContactSheet&) = delete;
+    ContactSheet& operator=(const ContactSheet&) = delete;
+
+    // The panel's area as it is now, under this number.
+    void add(int number);
+
+private:
+    void write();
+
+    std::string mName;
+    sim::Box mArea;
+    int mAcross;
+    int mDown;
+    int mWritten = 0;
+    std::vector<std::pair<int, sim::Picture>> mTiles;
+};
