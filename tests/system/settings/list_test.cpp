@@ -107,6 +107,53 @@ TEST_F(SettingsMenu, AMarkShowsWhatTheVehicleReportsNotWhatWasSent) {
     EXPECT_THAT(sent(Signal::StgDisplayUnitDistanceCmd), IsEmpty()) << "already chosen";
 }
 
+// The vehicle counts these features on at 1, and the rows say so; the commands are as before. The
+// second scale has no status besides 0 and 1.
+TEST_F(SettingsMenu, RowsOfFeaturesThatAreOnAt1ShowThemOn) {
+    const struct {
+        Texts menu;
+        const wchar_t* row;
+        Signal status;
+        Signal command;
+        std::optional<u32> sentWhileUnknown;
+    } rows[] = {
+        {{L"Settings", L"Display"},
+         L"Second scale",
+         Signal::u8StgSecondScaleStatus,
+         Signal::StgSecondScaleCmd,
+         {}},
+        {{L"Driver assist", L"Traffic signs"}, L"On", Signal::u8StgTSRStatus, Signal::StgTsrCmd, 0},
+        {{L"Driver assist", L"Traffic signs"},
+         L"Always shown",
+         Signal::u8StgTSRStatus,
+         Signal::StgTsrCmd,
+         0},
+    };
+    start();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.row)));
+        pressLeftPad(Button::Left, kFullHold);
+        open(row.menu);
+        moveTo(row.row);
+        forgetSent();
+        for (const auto& [status, shown, command] :
+             {std::tuple{1U, RowMark::On, 0U}, {0U, RowMark::Off, 1U}}) {
+            set(row.status, status);
+            EXPECT_EQ(mark(), shown);
+            EXPECT_FALSE(isGreyed());
+            pressLeftPad(Button::Ok);
+            EXPECT_THAT(sent(row.command), ElementsAre(command));
+            forgetSent();
+        }
+        if (row.sentWhileUnknown) {
+            set(row.status, 3);
+            EXPECT_TRUE(isGreyed());
+            pressLeftPad(Button::Ok);
+            EXPECT_THAT(sent(row.command), ElementsAre(*row.sentWhileUnknown));
+        }
+    }
+}
+
 TEST_F(SettingsMenu, TheOverspeedWarningHasASubmenuOnlyWhileItIsOnAndFree) {
     startAt({L"Driver assist", L"Traffic signs"});
     EXPECT_TRUE(stg_IsTsrMenuOpenInSettings());
