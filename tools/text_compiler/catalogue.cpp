@@ -187,6 +187,14 @@ std::vector<Message> readCatalogues(const std::string& folder, Errors& errors) {
             }
         }
     }
+    // A regional variant falls back to its parent; a language of its own must say everything.
+    for (const Message& message : messages) {
+        for (std::size_t language = 1; language < kLocales.size(); ++language) {
+            if (!message.shared && !kLocales[language].parent && !message.texts[language]) {
+                errors.push_back(describe(message, language, "is not translated"));
+            }
+        }
+    }
     return messages;
 }
 

@@ -25,7 +25,8 @@ protected:
     }
 
     // Every message gets a field of the test's own, so that the design may change its fields.
-    texts::Errors compile(int lines = 1) {
+    // Most tests translate only the languages that they look at.
+    texts::Errors compile(int lines = 1, bool untranslatedAllowed = true) {
         const TemporaryFolder folder;
         for (const auto& [locale, entries] : mCatalogues) {
             folder.write(locale + "/test.po", kHeader + entries);
@@ -38,6 +39,11 @@ protected:
             messages.push_back(typesetter.set(message, errors));
         }
         mTable = texts::pack(messages);
+        if (untranslatedAllowed) {
+            std::erase_if(errors, [](const std::string& error) {
+                return error.ends_with(": is not translated");
+            });
+        }
         return errors;
     }
 
@@ -88,6 +94,17 @@ TEST_F(TextCompiler, EveryScriptSurvivesPackingAndMissingLanguagesFallBack) {
 
     EXPECT_EQ(read("Settings", Language::Polish, 0, 4), L"Świ");
     EXPECT_EQ(read("Settings", Language::FrenchCanada, 0, 1), L"");
+}
+
+TEST_F(TextCompiler, OnlyARegionalVariantMayLackATranslation) {
+    define("Settings", "Settings", "field: LhsLine");
+    define("Kph", "km/h", "field: LhsLine\n#. shared");
+    for (const texts::Locale& locale : texts::kLocales) {
+        if (!locale.parent && locale.name != "en_GB" && locale.name != "cs") {
+            translate(std::string(locale.name), "Settings", "Settings", "Menu");
+        }
+    }
+    EXPECT_THAT(compile(1, false), ElementsAre("Settings (cs): is not translated"));
 }
 
 TEST_F(TextCompiler, SharedTextsExistOnceForAllLanguages) {
