@@ -73,7 +73,7 @@ private:
     std::map<std::string, std::string> mCatalogues;
 };
 
-TEST_F(TextCompiler, EveryScriptSurvivesPackingAndMissingLanguagesFallBack) {
+TEST_F(TextCompiler, EveryScriptSurvivesPackingAndVariantsFallBack) {
     define("Settings", "Settings", "field: LhsLine");
     translate("fr", "Settings", "Settings", "Réglages");
     translate("pl", "Settings", "Settings", "Światła");

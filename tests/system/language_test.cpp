@@ -1,0 +1,57 @@
+// Every language of the text table, switched by the vehicle while a menu and a popup are up.
+#include "display/hmi_view/cluster/cluster_decks.h"
+#include "display/hmi_view/text_lookup.h"
+#include "display/target/font/font_engine.h"
+#include "tests/system/infotainment_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Languages : public InfotainmentTest {
+protected:
+    // The language setting's values, one for each language of the text table, in its order.
+    static constexpr u32 kVehicleLanguages[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                                11, 12, 13, 14, 15, 16, 22, 23, 17, 18};
+
+    static std::wstring textOf(Text id) { return std::wstring(TextView(HmiTextGet(id))); }
+};
+
+TEST_F(Languages, EachRedrawsTheMenuAndThePopupWithoutRunningOutOfGlyphs) {
+    startOn(InfotainmentScreen::Phone);
+    pressLeftPad(Button::Left);
+    vehicle.store(Signal::strCallerIDNameText, "Alex");
+    set({{Signal::u8CallerIDValidity, 1}, {Signal::u8PhoneStatus, 2}});
+    const sim::Picture english = panelPicture();
+
+    for (std::size_t table = 0; table < std::size(kVehicleLanguages); ++table) {
+        SCOPED_TRACE(table);
+        // The font layer says on standard output when its texture or its records run out.
+        testing::internal::CaptureStdout();
+        set(Signal::u8StgLanguageStatus, kVehicleLanguages[table]);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_THAT(printed, Not(HasSubstr("Out of room")));
+        EXPECT_THAT(printed, Not(HasSubstr("not wide enough")));
+        EXPECT_THAT(printed, Not(HasSubstr("not blit")));
+
+        const auto language = static_cast<Language>(table);
+        EXPECT_EQ(shownText("lhs_lne1_text"), textOf(Text::MenuTripComputer));
+        EXPECT_EQ(shownText("lhs_lne4_text"), textOf(Text::MenuSettings));
+        EXPECT_EQ(shownText("inf_pop_hdl_text"), textOf(Text::PhoneIncomingCall));
+        EXPECT_EQ(shownText("inf_pop_bottom_line_1_text"), textOf(Text::PhoneAccept));
+        EXPECT_EQ(shownCard<TextLayout>("ui_justify_mode"),
+                  language == Language::Arabic ? TextLayout::RightToLeft : TextLayout::LeftToRight);
+        EXPECT_EQ(GetFontEngine(), language == Language::ChineseTraditional ? kTaiwaneseLinkedFont
+                                                                            : kDefaultLinkedFont);
+        if (language == Language::German) {
+            EXPECT_EQ(shownText("inf_pop_hdl_text"), L"Eingehender Anruf");
+        }
+    }
+    set(Signal::u8StgLanguageStatus, 0);
+
+    // Nothing is left of the other scripts once English is back.
+    EXPECT_TRUE(samePicture(panelPicture(), english));
+}
+
+} // namespace
