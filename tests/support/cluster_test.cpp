@@ -69,9 +69,16 @@ ClusterTest::ClusterTest() {
     for (const sbus::SignalValue& entry : kStandingVehicle) {
         vehicle.store(entry.signal, entry.value);
     }
+    if (const std::optional<u32> language = mSheet.language()) {
+        vehicle.store(Signal::u8StgLanguageStatus, *language);
+    }
 }
 
-void ClusterTest::TearDown() { EXPECT_EQ(sim::displayController().faultyLists(), 0U); }
+void ClusterTest::TearDown() {
+    EXPECT_EQ(sim::displayController().faultyLists(), 0U);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    mSheet.write(std::string(test.test_suite_name()) + "." + test.name());
+}
 
 void ClusterTest::startProcess() {
     sim::startProcess(HmiMain);
@@ -114,9 +121,16 @@ void ClusterTest::pressRightPad(Buttons buttons) {
     }
 }
 
+void ClusterTest::wait(platform::Duration duration) {
+    vehicle.wait(duration);
+    if (mStarted) {
+        mSheet.record();
+    }
+}
+
 void ClusterTest::settle(bool acknowledged) {
     EXPECT_TRUE(acknowledged) << "the cluster does not answer";
     if (mStarted) {
-        vehicle.wait(kSettlingTime);
+        wait(kSettlingTime);
     }
 }

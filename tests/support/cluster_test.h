@@ -15,6 +15,7 @@
 #include "hmi_logic/core/welcome_state.h"
 #include "sim/panel/png_file.h"
 #include "sim/vehicle/vehicle.h"
+#include "tests/support/contact_sheet.h"
 #include "tests/support/pictures.h"
 #include "tests/support/shown.h"
 
@@ -49,7 +50,7 @@ protected:
     void pressLeftPad(Buttons buttons);
     void pressRightPad(Buttons buttons);
 
-    void wait(platform::Duration duration) { vehicle.wait(duration); }
+    void wait(platform::Duration duration);
 
     // The values that a signal had in the cluster's frames since forgetSent(), oldest first.
     std::vector<u32> sent(Signal signal) const { return vehicle.received(signal); }
@@ -61,4 +62,5 @@ private:
     void settle(bool acknowledged);
 
     bool mStarted = false;
+    ContactSheet mSheet;
 };
