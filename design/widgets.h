@@ -56,6 +56,10 @@ TextField rowText(Group group, const std::string& name, const Field& field, Box 
 // Where a row's marks go: a check box before its text, a chevron after it.
 constexpr Point rowPrefix(Box row) { return {row.x + 21, row.centre().y}; }
 constexpr Point rowSuffix(Box row) { return {row.right() - 19, row.centre().y}; }
+// How far a suffix moves to stand as far from the row's left end, when text runs right to left.
+constexpr int mirroredSuffixShift(Box row) {
+    return 2 * (row.right() - rowSuffix(row).x) - row.width;
+}
 
 enum class Heading { Up, Right, Down, Left };
 

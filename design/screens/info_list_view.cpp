@@ -27,7 +27,8 @@ void modeSymbol(Group group, Point centre, int size) {
 }
 
 void enterMark(Group group, Box row) {
-    chevron(group, rowSuffix(row), Heading::Right, theme::kText);
+    chevron(mirrored(group, mirroredSuffixShift(row)), rowSuffix(row), Heading::Right,
+            theme::kText);
 }
 
 void listRow(Group group, const std::string& prefix, Box row, int size) {

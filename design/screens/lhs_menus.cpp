@@ -34,12 +34,13 @@ void pages(Deck content) {
     tyrePressurePage(content.card(TyrePressure));
 }
 
-// The way in is marked on the selected row.
+// The way in is marked on the selected row, after its text in either reading order.
 void enterHint(Group group) {
     const Deck cursor = group.offsetDeck("lhs_cursor");
     for (int number = 1; number <= lhs::kList.rows; ++number) {
-        chevron(cursor.card(number), rowSuffix(lhs::kList.row(number)), Heading::Right,
-                theme::kText);
+        const Box row = lhs::kList.row(number);
+        chevron(mirrored(cursor.card(number), mirroredSuffixShift(row)), rowSuffix(row),
+                Heading::Right, theme::kText);
     }
 }
 

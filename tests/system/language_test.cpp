@@ -47,6 +47,10 @@ TEST_F(Languages, EachRedrawsTheMenuAndThePopupWithoutRunningOutOfGlyphs) {
         if (language == Language::German) {
             EXPECT_EQ(shownText("inf_pop_hdl_text"), L"Eingehender Anruf");
         }
+        // The mark of the way in stands at the end where the row's text ends.
+        if (language == Language::Arabic) {
+            EXPECT_TRUE(matchesReference(panelPicture({80, 128, 350, 288}), "lhs/right_to_left"));
+        }
     }
     set(Signal::u8StgLanguageStatus, 0);
 
