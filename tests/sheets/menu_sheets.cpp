@@ -1,6 +1,6 @@
 // Contact sheets of every menu and page of the settings, reached with the buttons. Not a test: run
 // it by hand and look at what it writes into contact_sheets/.
-#include "tests/sheets/contact_sheet.h"
+#include "tests/sheets/tiled_sheet.h"
 #include "tests/system/settings/settings_fixture.h"
 
 #include <iostream>
@@ -44,8 +44,8 @@ protected:
         wait(kSettlingTime);
     }
 
-    ContactSheet mSheet{testing::UnitTest::GetInstance()->current_test_info()->name(), kMenuArea, 5,
-                        4};
+    TiledSheet mSheet{testing::UnitTest::GetInstance()->current_test_info()->name(), kMenuArea, 5,
+                      4};
 
 private:
     void visit(const std::wstring& path) {

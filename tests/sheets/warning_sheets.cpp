@@ -1,7 +1,7 @@
 // Contact sheets of every popup and every reconfigurable telltale. Not a test: run it by hand, one
 // test at a time (--gtest_filter), and look at what it writes into contact_sheets/.
 #include "hmi_logic/warnings/warning_table.h"
-#include "tests/sheets/contact_sheet.h"
+#include "tests/sheets/tiled_sheet.h"
 #include "tests/system/settings/settings_fixture.h"
 #include "tests/system/warnings/warning_inputs.h"
 #include "tests/system/warnings/warning_test.h"
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(WarningSheets, Popups) {
-    ContactSheet sheet("popups", kPopupArea, 4, 4);
+    TiledSheet sheet("popups", kPopupArea, 4, 4);
     for (const auto& [signal, byBit] : kWarningInputs) {
         for (u32 bit = 0; bit < byBit.size(); ++bit) {
             const WrnId id = byBit[bit];
@@ -79,7 +79,7 @@ TEST_F(WarningSheets, Popups) {
 
 // The same popups again in their other states.
 TEST_F(WarningSheets, Variants) {
-    ContactSheet sheet("popup_variants", kPopupArea, 4, 4);
+    TiledSheet sheet("popup_variants", kPopupArea, 4, 4);
     set(Signal::u8FuelDTEStatus, 1);
     set(Signal::u16LowFuelWrn, 1 << 2);
     sheet.add(59);
@@ -119,7 +119,7 @@ TEST_F(WarningSheets, Variants) {
 }
 
 TEST_F(WarningSheets, Telltales) {
-    ContactSheet sheet("telltales", kTelltaleArea, 8, 8);
+    TiledSheet sheet("telltales", kTelltaleArea, 8, 8);
     const std::vector<std::pair<Signal, u32>> inputs{
         {Signal::u16DoorAjarWrn, 1 << 1},
         {Signal::u16DoorAjarWrn, 1 << 8},
@@ -177,7 +177,7 @@ TEST_F(WarningSheets, Telltales) {
 using TrafficSignSheet = SettingsTest;
 
 TEST_F(TrafficSignSheet, Popup) {
-    ContactSheet sheet("popup_traffic_sign", kPopupArea, 1, 1);
+    TiledSheet sheet("popup_traffic_sign", kPopupArea, 1, 1);
     startAt({L"Driver assist", L"Traffic signs"});
     set(Signal::u8W1950_status, 1);
     sheet.add(kTrafficSignWarning);

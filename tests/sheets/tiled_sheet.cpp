@@ -1,4 +1,4 @@
-#include "tests/sheets/contact_sheet.h"
+#include "tests/sheets/tiled_sheet.h"
 
 #include "sim/panel/png_file.h"
 #include "tests/support/pictures.h"
@@ -54,23 +54,23 @@ void label(sim::Picture& sheet, int left, int top, int number) {
 
 } // namespace
 
-ContactSheet::ContactSheet(std::string name, sim::Box area, int across, int down)
+TiledSheet::TiledSheet(std::string name, sim::Box area, int across, int down)
     : mName(std::move(name)), mArea(area), mAcross(across), mDown(down) {}
 
-ContactSheet::~ContactSheet() {
+TiledSheet::~TiledSheet() {
     if (!mTiles.empty()) {
         write();
     }
 }
 
-void ContactSheet::add(int number) {
+void TiledSheet::add(int number) {
     mTiles.emplace_back(number, panelPicture(mArea));
     if (static_cast<int>(mTiles.size()) == mAcross * mDown) {
         write();
     }
 }
 
-void ContactSheet::write() {
+void TiledSheet::write() {
     const int across = std::min(mAcross, static_cast<int>(mTiles.size()));
     const int down = (static_cast<int>(mTiles.size()) + mAcross - 1) / mAcross;
     sim::Picture sheet(across * (mArea.width() + kGap) + kGap,

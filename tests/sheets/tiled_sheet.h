@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-class ContactSheet {
+class TiledSheet {
 public:
     // Writes NAME_1.png, NAME_2.png ... into the sheets' folder, with this many tiles across and
     // down on each.
-    ContactSheet(std::string name, sim::Box area, int across, int down);
-    ~ContactSheet();
+    TiledSheet(std::string name, sim::Box area, int across, int down);
+    ~TiledSheet();
 
-    ContactSheet(const ContactSheet&) = delete;
-    ContactSheet& operator=(const ContactSheet&) = delete;
+    TiledSheet(const TiledSheet&) = delete;
+    TiledSheet& operator=(const TiledSheet&) = delete;
 
     // The panel's area as it is now, under this number.
     void add(int number);
