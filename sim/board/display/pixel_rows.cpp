@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace sim {
 
@@ -98,6 +99,34 @@ inline Pixel filteredTexel(const Texture<Pixel>& texture, i64 s, i64 t) {
     return fromLanes(alongRow(upper) * (kWholeWeight - down) + alongRow(lower) * down, nearest);
 }
 
+// Half of what the cluster blends through maps lies in the transparent margins of glyphs and
+// pictures, which leave the row as it was. They are passed over eight alpha values at a time.
+bool anyVisible(const u8* alphas) {
+    u64 eight = 0;
+    std::memcpy(&eight, alphas, sizeof eight);
+    return eight != 0;
+}
+
+// From the first alpha value that is not 0 to just after the last one.
+std::pair<int, int> visiblePart(const u8* alphas, int count) {
+    constexpr int kEight = sizeof(u64);
+    int first = 0;
+    while (first + kEight <= count && !anyVisible(alphas + first)) {
+        first += kEight;
+    }
+    while (first < count && alphas[first] == 0) {
+        ++first;
+    }
+    int end = count;
+    while (end - kEight >= first && !anyVisible(alphas + end - kEight)) {
+        end -= kEight;
+    }
+    while (end > first && alphas[end - 1] == 0) {
+        --end;
+    }
+    return {first, end};
+}
+
 } // namespace
 
 template <typename Pixel>
@@ -128,7 +157,8 @@ void blendRow(Pixel* to, const Pixel* from, u8 alpha, bool skipTransparent, int 
 
 template <typename Pixel>
 void blendMappedRow(Pixel* to, const Pixel* from, const u8* alphas, int count) {
-    for (int i = 0; i < count; ++i) {
+    const auto [first, end] = visiblePart(alphas, count);
+    for (int i = first; i < end; ++i) {
         to[i] = mix(to[i], from[i], alphas[i]);
     }
 }

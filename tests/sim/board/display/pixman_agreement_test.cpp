@@ -101,13 +101,25 @@ TEST_F(PixmanAgreement, Fill) {
 }
 
 TEST_F(PixmanAgreement, AlphaMapBlend) {
-    const Plane<u8> map = noise<u8>(88, 48);
-    leaveModesBehind();
-    set(dl::kRegAlphaMap, map.address);
-    run({dl::kAlphaMapBlend, source.address, 128, dl::xy12(5, 3), 88, dl::xy12(9, 1),
-         dl::xy12(11, 13), dl::wh12(77, 41)});
-    composite(source.forPixman(), map.forPixman().get());
-    EXPECT_LE(mostSteps(ours, theirs), 1);
+    const Plane<u8> noisy = noise<u8>(88, 48);
+    // As around glyphs and pictures: transparent runs of any length at both ends of a row, and
+    // a row that is wholly transparent.
+    const Plane<u8> margins = copyOf(noisy);
+    for (int y = 0; y < margins.height; ++y) {
+        const int leading = y == 20 ? 77 : y * 7 % 45;
+        const int trailing = y * 11 % 45;
+        std::fill_n(&margins.at(9, y), leading, 0);
+        std::fill_n(&margins.at(86 - trailing, y), trailing, 0);
+    }
+    for (const Plane<u8>* map : {&noisy, &margins}) {
+        std::ranges::copy(theirs.pixels, ours.pixels.begin());
+        leaveModesBehind();
+        set(dl::kRegAlphaMap, map->address);
+        run({dl::kAlphaMapBlend, source.address, 128, dl::xy12(5, 3), 88, dl::xy12(9, 1),
+             dl::xy12(11, 13), dl::wh12(77, 41)});
+        composite(source.forPixman(), map->forPixman().get());
+        EXPECT_LE(mostSteps(ours, theirs), 1) << (map == &noisy ? "noise" : "margins");
+    }
 }
 
 TEST_F(PixmanAgreement, TranslucentRectangle) {
