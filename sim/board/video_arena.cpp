@@ -81,6 +81,14 @@ std::optional<u32> VideoArena::addressOf(const void* memory, u32 size) const {
     return static_cast<u32>(address);
 }
 
+u64 VideoArena::bytesInUse() const {
+    u64 total = 0;
+    for (const auto& [address, size] : mBlocks) {
+        total += size;
+    }
+    return total;
+}
+
 VideoArena& videoArena() {
     // Never destroyed: static destructors of the process may still free their buffers.
     static VideoArena& arena = *new VideoArena;

@@ -31,6 +31,8 @@ public:
 
     std::optional<u32> addressOf(const void* memory, u32 size) const;
 
+    [[nodiscard]] u64 bytesInUse() const;
+
 private:
     u8* mBase;
     std::map<u32, u32> mBlocks; // address and size of those in use

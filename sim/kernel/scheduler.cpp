@@ -19,8 +19,17 @@ void waitForBaton(Thread& thread) {
     }
 }
 
+// So that a long run can be replayed up to the moment.
+void printSimulatedTime() {
+    const auto time =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Timeline::instance().now());
+    std::fprintf(stderr, "hmi: at %lld.%03lld s simulated\n", static_cast<long long>(time / 1s),
+                 static_cast<long long>(time % 1s / 1ms));
+}
+
 // The other threads are frozen in mid-call, so the static destructors must not run.
 [[noreturn]] void exitWithFailure() {
+    printSimulatedTime();
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
 }

@@ -49,11 +49,9 @@ bool Vehicle::set(Signal signal, std::string_view text) {
 }
 
 bool Vehicle::frame(SbusFrameId id, const std::vector<u8>& bytes) {
-    if (!mFrames.contains(id) || bytes.size() != mFrames[id].size()) {
+    if (!store(id, bytes)) {
         return false;
     }
-    mFrames[id] = bytes;
-    std::erase_if(mTexts, [id](const auto& text) { return sbus::frameOf(text.first) == id; });
     post(id);
     return flush();
 }
@@ -135,6 +133,15 @@ void Vehicle::store(Signal signal, u32 value) {
 void Vehicle::store(Signal signal, std::string_view text) {
     writeText(mFrames.at(sbus::frameOf(signal)), signal, text);
     mTexts[signal] = text;
+}
+
+bool Vehicle::store(SbusFrameId id, const std::vector<u8>& bytes) {
+    if (!mFrames.contains(id) || bytes.size() != mFrames[id].size()) {
+        return false;
+    }
+    mFrames[id] = bytes;
+    std::erase_if(mTexts, [id](const auto& text) { return sbus::frameOf(text.first) == id; });
+    return true;
 }
 
 void Vehicle::post(SbusFrameId id) {

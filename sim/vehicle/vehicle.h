@@ -60,10 +60,13 @@ public:
     // its signals among the values.
     void store(Signal signal, u32 value);
     void store(Signal signal, std::string_view text);
+    // False when the frame is not the vehicle's or the bytes are not its length.
+    bool store(SbusFrameId id, const std::vector<u8>& bytes);
     void post(SbusFrameId id);
     void post(Signal signal, u32 value) { post({{signal, value}}); }
     void post(Values values) { postAll(values); }
     [[nodiscard]] u32 value(Signal signal) const;
+    [[nodiscard]] const std::vector<u8>& bytes(SbusFrameId id) const { return mFrames.at(id); }
 
     // While respond() is on, every answer to a frame is called when that frame arrives.
     void answer(SbusFrameId command, Answer answer);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr u32 kAllLevels = kTraceError | kTraceWarning | kTraceInfo;
-constexpr const char* kDefaultTraceFile = "/tmp/debug.log";
 
 constinit platform::Mutex lineMutex;
 
@@ -37,7 +36,7 @@ cHmTraceLogger* const cHmTraceLogger::mpInstance = &mSingleton;
 
 cHmTraceLogger::cHmTraceLogger() {
     const char* path = std::getenv("HMI_TRACE_FILE");
-    mFile.reset(std::fopen(path != nullptr ? path : kDefaultTraceFile, "a"));
+    mFile.reset(std::fopen(path != nullptr ? path : kDefaultFile, "a"));
     log(TraceModule::Trace, kTraceInfo, "INFO ", "Log started");
 }
 

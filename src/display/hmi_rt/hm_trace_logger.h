@@ -41,6 +41,7 @@ extern std::array<tTraceModuleConfig, gTraceModuleConfigTableSize> gTraceModuleC
 class cHmTraceLogger {
 public:
     static constexpr int kNoModule = -1;
+    static constexpr const char* kDefaultFile = "/tmp/debug.log";
 
     // Appends to the file that HMI_TRACE_FILE names, else to the default one.
     cHmTraceLogger();
