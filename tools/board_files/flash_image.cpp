@@ -1,5 +1,6 @@
 #include "tools/board_files/flash_image.h"
 
+#include "infrastructure/pelm/self_test/flash_layout.h"
 #include "platform/types.h"
 
 #include <algorithm>
@@ -11,20 +12,14 @@
 namespace board_files {
 namespace {
 
-// All of these are in bytes.
-constexpr u32 kBootImages[] = {0x020000, 0x220000};
+using namespace selftest;
+
+// The sizes of the images that are written, in bytes.
 constexpr u32 kStartupSize = 0x11000;
 constexpr u32 kStoredSize = 0x32000;
-constexpr u32 kStartupSizeField = 0x20;
-constexpr u32 kStoredSizeField = 0x24;
-
-constexpr u32 kFileSystem = 0x400000;
 constexpr u32 kFileSystemSize = 0x28000;
-constexpr u32 kImageSizeField = 8;
 
 constexpr u32 kErased = 0xFFFFFFFF;
-constexpr u32 kBootSignature = 0x00FF7EEB;
-constexpr u32 kFileSystemSignature[] = {0x67616D69, 0x00736665}; // "imagefs"
 
 constexpr u32 inWords(u32 bytes) { return bytes / u32{sizeof(u32)}; }
 
@@ -43,26 +38,31 @@ std::span<u32> filledRegion(std::span<u32> flash, u32 offset, u32 size) {
 
 void writeBootImage(std::span<u32> image) {
     image.front() = kBootSignature;
-    image[inWords(kStartupSizeField)] = kStartupSize;
-    image[inWords(kStoredSizeField)] = kStoredSize;
+    image[inWords(kStartupSizeAt)] = kStartupSize;
+    image[inWords(kStoredSizeAt)] = kStoredSize;
     seal(image.first(inWords(kStartupSize)));
     seal(image.subspan(inWords(kStartupSize)));
 }
 
+// The signature's characters, little-endian and padded with 0 up to the size field.
 void writeFileSystem(std::span<u32> image) {
-    std::ranges::copy(kFileSystemSignature, image.begin());
-    image[inWords(kImageSizeField)] = kFileSystemSize;
+    std::ranges::fill(image.first(inWords(kImageSizeAt)), 0U);
+    for (std::size_t at = 0; at < kFileSystemSignature.size(); ++at) {
+        image[at / sizeof(u32)] |= u32{static_cast<u8>(kFileSystemSignature[at])}
+                                   << (8 * (at % sizeof(u32)));
+    }
+    image[inWords(kImageSizeAt)] = kFileSystemSize;
     seal(image);
 }
 
 } // namespace
 
 std::string buildFlashImage() {
-    std::vector<u32> flash(inWords(kFileSystem + kFileSystemSize), kErased);
-    for (const u32 offset : kBootImages) {
+    std::vector<u32> flash(inWords(kFileSystemOffset + kFileSystemSize), kErased);
+    for (const u32 offset : kBootImageOffsets) {
         writeBootImage(filledRegion(flash, offset, kStoredSize));
     }
-    writeFileSystem(filledRegion(flash, kFileSystem, kFileSystemSize));
+    writeFileSystem(filledRegion(flash, kFileSystemOffset, kFileSystemSize));
 
     std::string littleEndian;
     littleEndian.reserve(flash.size() * sizeof(u32));

@@ -1,5 +1,6 @@
 #include "infrastructure/pelm/self_test/rom_test.h"
 
+#include "infrastructure/pelm/self_test/flash_layout.h"
 #include "infrastructure/pelm/self_test/flash_reader.h"
 #include "platform/threads.h"
 
@@ -8,21 +9,12 @@
 #include <cerrno>
 #include <cstdlib>
 
-using selftest::FlashReader;
+using namespace selftest;
 
 namespace {
 
 constexpr u64 kWordSize = sizeof(u32);
 using Header = std::array<u8, 256>;
-
-// A boot image is a start-up part and a file system, each ending in its checksum word.
-constexpr u32 kBootSignature = 0x00FF7EEB;
-constexpr std::size_t kStartupSizeAt = 0x20;
-constexpr std::size_t kStoredSizeAt = 0x24;
-
-// All words of an image file system add up to 0.
-constexpr std::string_view kFileSystemSignature = "imagefs";
-constexpr std::size_t kImageSizeAt = 8;
 
 i64 magnitude(u32 word) { return std::llabs(static_cast<i32>(word)); }
 
@@ -37,10 +29,10 @@ bool partIsSound(FlashReader& flash, u64 begin, u64 end) {
 }
 
 bool bootImageIsSound(FlashReader& flash, u64 offset, const Header& header) {
-    const u64 startupEnd = offset + selftest::wordAt(header, kStartupSizeAt);
-    const u64 storedEnd = offset + selftest::wordAt(header, kStoredSizeAt);
-    return selftest::wordAt(header, 0) == kBootSignature &&
-           partIsSound(flash, offset, startupEnd) && partIsSound(flash, startupEnd, storedEnd);
+    const u64 startupEnd = offset + wordAt(header, kStartupSizeAt);
+    const u64 storedEnd = offset + wordAt(header, kStoredSizeAt);
+    return wordAt(header, 0) == kBootSignature && partIsSound(flash, offset, startupEnd) &&
+           partIsSound(flash, startupEnd, storedEnd);
 }
 
 bool fileSystemIsSound(FlashReader& flash, u64 offset, const Header& header) {
@@ -53,7 +45,7 @@ bool fileSystemIsSound(FlashReader& flash, u64 offset, const Header& header) {
         std::puts("]");
         return false;
     }
-    const u32 size = selftest::wordAt(header, kImageSizeAt);
+    const u32 size = wordAt(header, kImageSizeAt);
     return size > kImageSizeAt && flash.sumWords(offset, size) == 0U;
 }
 
@@ -62,11 +54,11 @@ struct Region {
     bool (*isSound)(FlashReader& flash, u64 offset, const Header& header);
 };
 
-// In the order of their result bits. The flash's last two regions carry no checksum.
+// In the order of their result bits.
 constexpr std::array kRegions{
-    Region{0x020000, bootImageIsSound},
-    Region{0x220000, bootImageIsSound},
-    Region{0x400000, fileSystemIsSound},
+    Region{kBootImageOffsets[0], bootImageIsSound},
+    Region{kBootImageOffsets[1], bootImageIsSound},
+    Region{kFileSystemOffset, fileSystemIsSound},
 };
 
 u32 findFailedRegions() {
