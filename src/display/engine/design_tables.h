@@ -160,7 +160,6 @@ struct gfxState {
     static constexpr u8 kOpenEnded = 0x10; // a first or last row that also takes values beyond it
     static constexpr u8 kHide = 0x20;
     static constexpr u8 kKeepOpacity = 0x40;
-    static constexpr u8 kKeepStyle = kKeepFg | kKeepBg | kKeepBrush | kKeepPattern;
 
     gfxAnimationValue value = 0;
     u8 flags = 0;
