@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kEncodingRevision = "1";
 
 // FNV-1a
+constexpr std::uint64_t kFnvOffsetBasis = 0xCBF29CE484222325;
+constexpr std::uint64_t kFnvPrime = 0x100000001B3;
+
 std::uint64_t digest(const std::string& text) {
-    std::uint64_t hash = 0xCBF29CE484222325;
+    std::uint64_t hash = kFnvOffsetBasis;
     for (const char character : text) {
-        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
+        hash = (hash ^ static_cast<unsigned char>(character)) * kFnvPrime;
     }
     return hash;
 }
