@@ -4,6 +4,7 @@
 #include "display/engine/display.h"
 #include "display/engine/redraw.h"
 #include "display/engine/routing.h"
+#include "display/target/font/font_engine.h"
 
 #include <atomic>
 #include <cstdio>
@@ -82,9 +83,11 @@ i32 clientOpenConnection(std::span<const wchar_t* const> /*arguments*/) {
     }
     if (!gfxOpenDisplay()) {
         // The engine's own reports go to the trace log, where nobody at a black panel would look.
-        std::fputs("hmi: cannot open the display, so nothing will be shown; "
-                   "are the fonts in the board's root folder?\n",
-                   stderr);
+        if (const char* fonts = FontEngineStartFailure(); *fonts != '\0') {
+            std::fprintf(stderr, "hmi: %s, so nothing will be shown\n", fonts);
+        } else {
+            std::fputs("hmi: cannot open the display, so nothing will be shown\n", stderr);
+        }
         return kFailure;
     }
     clientConnected = true;

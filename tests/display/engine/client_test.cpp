@@ -70,8 +70,8 @@ TEST(ClientWithoutFonts, FailsToConnectAndSaysSo) {
     sim::setBoardRoot(emptyRoot.path());
     testing::internal::CaptureStderr();
     const i32 connection = clientOpenConnection();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("cannot open the display"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "hmi: /fonts/LinkedFont.ltt cannot be opened, so nothing will be shown\n");
     EXPECT_EQ(connection, -1);
     EXPECT_THAT(gEngineErrors, testing::Contains(L"GL display device open failed!"));
     EXPECT_EQ(clientFlush(0), -1);

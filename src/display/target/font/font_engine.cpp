@@ -6,6 +6,8 @@
 #include "platform/mutex.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace {
 
@@ -14,11 +16,27 @@ constinit platform::Mutex fontMutex(true);
 LinkedFontName fontFileChineseSimplified;
 LinkedFontName fontFileChineseTaiwanese;
 u8 currentSelection = kDefaultLinkedFont;
+std::array<char, 256> startFailure{};
+
+void describeFailure(const FontKitState& kit, std::string_view path, FontError error) {
+    const std::string_view file = fontkit_failed_file(kit);
+    const char* what = fontkit_file_error_text(error);
+    if (file.empty() || file == path) {
+        std::snprintf(startFailure.data(), startFailure.size(), "%.*s %s",
+                      static_cast<int>(path.size()), path.data(), what);
+    } else {
+        std::snprintf(startFailure.data(), startFailure.size(), "%.*s, a part of %.*s, %s",
+                      static_cast<int>(file.size()), file.data(), static_cast<int>(path.size()),
+                      path.data(), what);
+    }
+}
 
 bool loadLinkedFont(FontKitState& kit, const char* path, LinkedFontName& name) {
     name = {};
-    if (fontkit_load_font(kit, path, {}, 0, name) != FontError::None) {
+    const FontError error = fontkit_load_font(kit, path, {}, 0, name);
+    if (error != FontError::None) {
         font::printFailure("fontkit_load_font failed in startFontEngine: %s", path);
+        describeFailure(kit, path, error);
         return false;
     }
     return true;
@@ -56,6 +74,7 @@ FontLock::~FontLock() { fontMutex.unlock(); }
 
 int startFontEngine() {
     const FontLock lock;
+    startFailure = {};
     FontEngineStop();
     font::resetGlyphCache();
     tFontContext& context = font::engineContext();
@@ -70,6 +89,8 @@ int startFontEngine() {
     }
     return 0;
 }
+
+const char* FontEngineStartFailure() { return startFailure.data(); }
 
 int FontEngineStop() {
     const FontLock lock;

@@ -31,6 +31,10 @@ public:
 int startFontEngine();
 int FontEngineStop();
 
+// After a start that failed over a font file, which file and what is wrong with it, for a person:
+// "/fonts/LinkedFont.ltt is cut short". Empty otherwise.
+const char* FontEngineStartFailure();
+
 inline constexpr u8 kDefaultLinkedFont = 0;
 inline constexpr u8 kTaiwaneseLinkedFont = 1;
 

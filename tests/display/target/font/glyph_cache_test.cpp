@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -245,9 +246,44 @@ TEST(FontEngine, DoesNotStartWithoutItsFonts) {
     const std::string root = sim::boardRoot();
     sim::setBoardRoot(empty.path());
     EXPECT_EQ(startFontEngine(), -1);
+    EXPECT_STREQ(FontEngineStartFailure(), "/fonts/LinkedFont.ltt cannot be opened");
     EXPECT_EQ(FontShapeText(L"a"), -1);
     EXPECT_EQ(SetFontEngine(kTaiwaneseLinkedFont), -1);
     sim::setBoardRoot(root);
+}
+
+TEST(FontEngine, NamesTheFileThatKeepsItFromStartingAndWhatIsWrong) {
+    namespace fs = std::filesystem;
+    const std::string root = sim::boardRoot();
+    const struct {
+        const char* file;
+        std::size_t keptBytes; // all when npos, none when the file is removed
+        const char* failure;
+    } cases[] = {
+        {"LinkedFont.ltt", 0, "/fonts/LinkedFont.ltt cannot be opened"},
+        {"LinkedFont.ltt", 3000, "/fonts/LinkedFont.ltt is cut short"},
+        {"LinkedFontTaiwanese.ltt", 0, "/fonts/LinkedFontTaiwanese.ltt cannot be opened"},
+        {"NotoSansArabicUI-Regular.ttf", 0,
+         "/fonts/NotoSansArabicUI-Regular.ttf, a part of /fonts/LinkedFont.ltt, cannot be opened"},
+        {"RobotoCondensed-Regular.ttf", 5000,
+         "/fonts/RobotoCondensed-Regular.ttf, a part of /fonts/LinkedFont.ltt, is not a font"},
+    };
+    for (const auto& [file, keptBytes, failure] : cases) {
+        const TemporaryFolder copy;
+        fs::copy(root + "/fonts", copy.path() + "/fonts");
+        const fs::path damaged = copy.path() + "/fonts/" + file;
+        if (keptBytes == 0) {
+            fs::remove(damaged);
+        } else {
+            fs::resize_file(damaged, keptBytes);
+        }
+        sim::setBoardRoot(copy.path());
+        EXPECT_EQ(startFontEngine(), -1) << file;
+        EXPECT_STREQ(FontEngineStartFailure(), failure);
+    }
+    sim::setBoardRoot(root);
+    EXPECT_EQ(startFontEngine(), 0);
+    EXPECT_STREQ(FontEngineStartFailure(), "");
 }
 
 } // namespace

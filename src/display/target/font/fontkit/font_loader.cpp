@@ -155,6 +155,9 @@ FontError loadLinkedFont(FontKitState& state, FontBytes data, std::string_view l
             error = openFont(state, source, component);
         }
         if (error != FontError::None) {
+            if (!source.path.empty()) {
+                state.failedFile = source.path;
+            }
             return error;
         }
         if (glyphBase + static_cast<u32>(component.font->face->num_glyphs) > kLttMaxGlyphs) {
@@ -206,9 +209,11 @@ FontFileKind fontkit_file_kind(FontBytes data) {
 FontKitFont* fontkit_load_font_core(FontKitState& state, const FontSource& source,
                                     std::string_view lttPath) {
     FontKitFont font = {.source = source};
+    state.failedFile = source.path;
     if (state.finish(loadFont(state, lttPath, font)) != FontError::None) {
         return nullptr;
     }
+    state.failedFile.clear();
     while (std::ranges::find(state.fonts, font.name, &FontKitFont::name) != state.fonts.end()) {
         font.name.insert(0, "_");
     }

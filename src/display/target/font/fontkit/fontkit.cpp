@@ -111,6 +111,27 @@ void fontkit_shutdown(FontKitState* state) { delete state; }
 
 FontError fontkit_get_error(const FontKitState& state) { return state.error; }
 
+std::string_view fontkit_failed_file(const FontKitState& state) { return state.failedFile; }
+
+const char* fontkit_file_error_text(FontError error) {
+    switch (error) {
+    case FontError::CannotOpenFile: return "cannot be opened";
+    case FontError::ShortData: return "is cut short";
+    case FontError::BadFontData: return "is not a font";
+    case FontError::NotALinkedFont:
+    case FontError::UnknownVersion:
+    case FontError::BadNameCount:
+    case FontError::NoComponents:
+    case FontError::BadGroupTypesOffset:
+    case FontError::AddressInFile:
+    case FontError::NoCallbackData: return "is not a linked font that can be used";
+    case FontError::TooManyGlyphs: return "has more glyphs than a linked font can hold";
+    case FontError::OutOfMemory: return "does not fit in the font memory";
+    case FontError::NameTooLong: return "has too long a name";
+    default: return "cannot be loaded";
+    }
+}
+
 FontError fontkit_set_font(FontKitState& state, std::string_view name) {
     const auto font = std::ranges::find(state.fonts, name, &FontKitFont::name);
     if (font == state.fonts.end()) {

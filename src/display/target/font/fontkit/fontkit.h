@@ -27,6 +27,11 @@ FontError fontkit_get_error(const FontKitState& state);
 FontError fontkit_load_font(FontKitState& state, std::string_view path, FontBytes image,
                             u16 ttcIndex, std::span<char> name);
 
+// The file that the last load that failed could not use: the font's own, or one of its components.
+std::string_view fontkit_failed_file(const FontKitState& state);
+// What a failed load says of that file, for a person: "cannot be opened".
+const char* fontkit_file_error_text(FontError error);
+
 // Leaves the font without a character map.
 FontError fontkit_set_font(FontKitState& state, std::string_view name);
 

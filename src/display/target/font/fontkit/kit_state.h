@@ -60,6 +60,7 @@ struct FontKitState {
     FontScaleMatrix scale;
     int ceiling = 0;
     FontError error = FontError::None;
+    std::string failedFile;
 
     FontError finish(FontError outcome) { return error = outcome; }
 };
