@@ -125,6 +125,7 @@ TEST_F(EndOfLine, AnySoundFileIsShownAndNoOther) {
     }
 
     const std::string whole = png({}, {9, 9, 9});
+    testing::internal::CaptureStderr();
     for (const std::string& bytes :
          {whole.substr(0, whole.size() * 3 / 4), std::string("no PNG"),
           png({.height = kHeight - 1}, {9, 9, 9}), png({.bitDepth = 16}, {9, 9, 9, 9, 9, 9})}) {
@@ -134,6 +135,17 @@ TEST_F(EndOfLine, AnySoundFileIsShownAndNoOther) {
     }
     EXPECT_THAT(show(EolScreen::Green), ElementsAre(kNotSupported));
     EXPECT_THAT(show(EolScreen::SpeedometerCalibration), ElementsAre(kNotSupported));
+
+    // A line for each that is refused, naming it and what is wrong.
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string unsound = "hmi: test picture /eol_graphics/red.png is not a whole PNG of "
+                                "1280 by 422 pixels at 8 bits; the screen is answered as not "
+                                "supported\n";
+    EXPECT_EQ(said, unsound + unsound + unsound + unsound +
+                        "hmi: test picture /eol_graphics/green.png cannot be opened; the screen "
+                        "is answered as not supported\n"
+                        "hmi: test picture /eol_graphics/cal_speedo.png cannot be opened; the "
+                        "screen is answered as not supported\n");
 }
 
 TEST_F(EndOfLine, TheSelfTestShowsRedGreenAndBlue) {

@@ -38,16 +38,6 @@ private:
     tVideoBuffer mBuffer;
 };
 
-std::string fileNameOf(std::wstring_view path) {
-    std::string name;
-    for (const wchar_t character : path) {
-        name += character == L'\\' ? '/' : static_cast<char>(character);
-    }
-    const std::size_t dot = name.rfind('.');
-    name.resize(dot == std::string::npos ? 0 : dot);
-    return name + ".ddb";
-}
-
 template <typename Item>
 bool read(std::FILE& file, Item* items, std::size_t count = 1) {
     return std::fread(items, sizeof(Item), count, &file) == count;
@@ -136,7 +126,7 @@ bool DdbImageLoad(const wchar_t* path, gfxRaster* raster) {
     raster->width = 0;
     raster->height = 0;
 
-    const platform::File file = platform::openFile(fileNameOf(path));
+    const platform::File file = platform::openFile(DdbFileNameOf(path));
     tDdbHeader header;
     if (!file || !read(*file, &header) || !isSupported(header)) {
         return false;
@@ -157,4 +147,14 @@ bool DdbImageLoad(const wchar_t* path, gfxRaster* raster) {
     loaded.maskReference = loaded.hasAlpha ? 0 : kNoImageReference;
     *raster = loaded;
     return true;
+}
+
+std::string DdbFileNameOf(std::wstring_view path) {
+    std::string name;
+    for (const wchar_t character : path) {
+        name += character == L'\\' ? '/' : static_cast<char>(character);
+    }
+    const std::size_t dot = name.rfind('.');
+    name.resize(dot == std::string::npos ? 0 : dot);
+    return name + ".ddb";
 }

@@ -103,6 +103,9 @@ bool loadPicture(i16 image) {
             return true;
         }
     }
+    if (!record.path.view().empty()) {
+        gfxReportUnusablePicture(record.path.c_str());
+    }
     return false;
 }
 

@@ -39,6 +39,9 @@ struct PixelBuffer {
 
 constinit PixelBuffer gfxPngBuffer;
 
+[[noreturn]] void failQuietly(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
 // Owns all that the library allocates, since its errors leave read() by a long jump.
 class PngReader {
 public:
@@ -108,7 +111,9 @@ private:
         return true;
     }
 
-    png_structp mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    // Quiet: a damaged file fails at every draw, and its caller names it once.
+    png_structp mPng =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
     png_infop mInfo = png_create_info_struct(mPng);
     png_bytepp mRowPointers = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "display/target/egl_bitmap.h"
 #include "platform/files.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -43,6 +44,25 @@ bool loadPng(const wchar_t* path, gfxRaster& raster) {
 }
 
 } // namespace
+
+void gfxReportUnusablePicture(const wchar_t* path) {
+    static bool reported = false;
+    if (reported || path == nullptr) {
+        return;
+    }
+    reported = true;
+    const std::string png = narrowed(path);
+    const std::string ddb = DdbFileNameOf(path);
+    const char* const others = "it is left out, and so is any other picture that fails";
+    if (platform::openFile(ddb) || platform::openFile(png)) {
+        const std::string& found = platform::openFile(ddb) ? ddb : png;
+        std::fprintf(stderr, "hmi: picture %s is damaged or too large for the video memory; %s\n",
+                     found.c_str(), others);
+    } else {
+        std::fprintf(stderr, "hmi: picture %s cannot be opened, nor its .ddb; %s\n", png.c_str(),
+                     others);
+    }
+}
 
 bool gfxLoadPngRaster(const wchar_t* path, i16 rasterRow) {
     gfxRaster& raster = hmi_rasters[rasterRow];

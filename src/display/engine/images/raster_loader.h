@@ -7,6 +7,10 @@
 // picture is gone either way. A file that is missing or damaged is not reported.
 bool gfxLoadPngRaster(const wchar_t* path, i16 rasterRow);
 
+// Says on standard error which file of the picture is unusable and how. Only the first picture is
+// named: one that fails is tried again at every draw, and a whole folder may be missing.
+void gfxReportUnusablePicture(const wchar_t* path);
+
 namespace gfx {
 
 // Lets go of the raster's bitmaps, which are deleted unless another raster shares them.

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <csetjmp>
+#include <cstdio>
 #include <new>
 
 #include "platform/files.h"
@@ -11,6 +12,10 @@
 namespace {
 
 constexpr int kBitDepth = 8;
+constexpr const char* kShownInstead = "the screen is answered as not supported";
+
+[[noreturn]] void failQuietly(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 // The library's errors leave by a long jump, so nothing here may need a destructor.
 bool decode(png_structp png, png_infop info, std::FILE* file, TestPicture& picture) {
@@ -47,12 +52,22 @@ bool decode(png_structp png, png_infop info, std::FILE* file, TestPicture& pictu
 std::unique_ptr<TestPicture> readTestPicture(const char* path) {
     const platform::File file = platform::openFile(path);
     std::unique_ptr<TestPicture> picture(new (std::nothrow) TestPicture);
+    if (file == nullptr) {
+        std::fprintf(stderr, "hmi: test picture %s cannot be opened; %s\n", path, kShownInstead);
+    }
     if (file == nullptr || picture == nullptr) {
         return nullptr;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    // Quiet: the caller says what is wrong, in one line.
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     const bool whole = info != nullptr && decode(png, info, file.get(), *picture);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (!whole) {
+        std::fprintf(stderr,
+                     "hmi: test picture %s is not a whole PNG of %d by %d pixels at 8 bits; %s\n",
+                     path, kDisplayWidth, kDisplayHeight, kShownInstead);
+    }
     return whole ? std::move(picture) : nullptr;
 }

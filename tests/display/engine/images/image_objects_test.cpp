@@ -105,6 +105,7 @@ TEST_F(ImageObjectsTest, AMissingOrCorruptPictureLeavesOnlyItsObjectUndrawn) {
     const sim::Picture without = flushed();
     send(L"photo_hidden", 0);
 
+    testing::internal::CaptureStderr();
     for (const wchar_t* path : {L"missing.png", L"text.png", L"cut.png"}) {
         sendText(L"photo_path", L"blue.png");
         EXPECT_NE(flushed(), without);
@@ -113,6 +114,20 @@ TEST_F(ImageObjectsTest, AMissingOrCorruptPictureLeavesOnlyItsObjectUndrawn) {
         EXPECT_TRUE(samePicture(redrawn(), without)) << path;
         EXPECT_EQ(gfxLoadedImageCount, loadedRasters());
     }
+    // Once, though each is tried again at every draw.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "hmi: picture missing.png cannot be opened, nor its .ddb; it is left out, and so is "
+              "any other picture that fails\n");
+}
+
+TEST_F(ImageObjectsTest, ADamagedPictureIsNamedWithTheFileThatIsThere) {
+    root.write("cut.ddb", "junk");
+    testing::internal::CaptureStderr();
+    sendText(L"photo_path", L"cut.png");
+    flushed();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "hmi: picture cut.ddb is damaged or too large for the video memory; it is left "
+              "out, and so is any other picture that fails\n");
 }
 
 TEST_F(ImageObjectsTest, ACorruptDeviceBitmapGivesWayToThePng) {
