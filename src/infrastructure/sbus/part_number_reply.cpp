@@ -25,13 +25,33 @@ void reportNumber(u32 image, const std::string& number, const char* label, const
     std::puts(number.c_str());
 }
 
+// The lines above are for the supplier's tools; this one is for a person who mends the board root.
+void reportUnusableFile(const char* path, PartNumberResult result, const PartNumbers& numbers) {
+    const char* what = nullptr;
+    if (result == PartNumberResult::CannotOpen) {
+        what = "cannot be opened";
+    } else if (result != PartNumberResult::Read) {
+        what = "cannot be read";
+    } else if (numbers.software.empty()) {
+        what = numbers.rom.empty() ? "has neither sw_part_number nor rom_part_number"
+                                   : "has no sw_part_number";
+    } else if (numbers.rom.empty()) {
+        what = "has no rom_part_number";
+    }
+    if (what != nullptr) {
+        std::fprintf(stderr, "hmi: part numbers %s %s\n", path, what);
+    }
+}
+
 } // namespace
 
 void preparePartNumberReply() {
     for (u32 index = 0; index < kSlices.size(); ++index) {
         const u32 image = index + 1;
         PartNumbers numbers;
-        get_part_numbers_from_file(kPartNumberFiles[index], numbers);
+        const PartNumberResult result =
+            get_part_numbers_from_file(kPartNumberFiles[index], numbers);
+        reportUnusableFile(kPartNumberFiles[index], result, numbers);
 
         const std::span<u8> slice = writableSignalBytes(sbus_apps_SwPartNumReply, kSlices[index]);
         const std::string& software = numbers.software;
