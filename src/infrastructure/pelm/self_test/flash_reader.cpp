@@ -6,7 +6,6 @@
 namespace selftest {
 namespace {
 
-constexpr const char* kFlashDevice = "/dev/fs0";
 constexpr std::size_t kBlockSize = 65536;
 
 } // namespace
@@ -19,7 +18,7 @@ u32 wordAt(std::span<const u8> bytes, std::size_t offset) {
     return word;
 }
 
-FlashReader::FlashReader() : mDevice(platform::openFile(kFlashDevice)), mBlock(kBlockSize) {}
+FlashReader::FlashReader() : mDevice(platform::openFile(kDevice)), mBlock(kBlockSize) {}
 
 bool FlashReader::read(u64 offset, std::span<u8> bytes) {
     return mDevice && offset <= u64{std::numeric_limits<long>::max()} &&

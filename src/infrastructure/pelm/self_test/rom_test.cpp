@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace selftest;
@@ -16,26 +17,45 @@ namespace {
 constexpr u64 kWordSize = sizeof(u32);
 using Header = std::array<u8, 256>;
 
+// What is wrong with an image, for the line that names it.
+enum class Verdict { Sound, CutShort, BadHeader, BadChecksum };
+
+const char* describe(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::CutShort: return "is cut short";
+    case Verdict::BadHeader: return "has a damaged header";
+    case Verdict::BadChecksum: return "fails its checksum";
+    case Verdict::Sound: break;
+    }
+    return "is sound";
+}
+
 i64 magnitude(u32 word) { return std::llabs(static_cast<i32>(word)); }
 
 // The boot loader accepts the sum or its negation as the checksum.
-bool partIsSound(FlashReader& flash, u64 begin, u64 end) {
+Verdict checkPart(FlashReader& flash, u64 begin, u64 end) {
     if (end < begin + kWordSize) {
-        return false;
+        return Verdict::BadHeader;
     }
     const auto sum = flash.sumWords(begin, end - kWordSize - begin);
     const auto checksum = flash.sumWords(end - kWordSize, kWordSize);
-    return sum && checksum && magnitude(*sum) == magnitude(*checksum);
+    if (!sum || !checksum) {
+        return Verdict::CutShort;
+    }
+    return magnitude(*sum) == magnitude(*checksum) ? Verdict::Sound : Verdict::BadChecksum;
 }
 
-bool bootImageIsSound(FlashReader& flash, u64 offset, const Header& header) {
+Verdict checkBootImage(FlashReader& flash, u64 offset, const Header& header) {
+    if (wordAt(header, 0) != kBootSignature) {
+        return Verdict::BadHeader;
+    }
     const u64 startupEnd = offset + wordAt(header, kStartupSizeAt);
     const u64 storedEnd = offset + wordAt(header, kStoredSizeAt);
-    return wordAt(header, 0) == kBootSignature && partIsSound(flash, offset, startupEnd) &&
-           partIsSound(flash, startupEnd, storedEnd);
+    const Verdict startup = checkPart(flash, offset, startupEnd);
+    return startup != Verdict::Sound ? startup : checkPart(flash, startupEnd, storedEnd);
 }
 
-bool fileSystemIsSound(FlashReader& flash, u64 offset, const Header& header) {
+Verdict checkFileSystem(FlashReader& flash, u64 offset, const Header& header) {
     const auto signature = std::span(header).first(kFileSystemSignature.size());
     if (!std::equal(signature.begin(), signature.end(), kFileSystemSignature.begin())) {
         std::printf("signature error. Should be imgefs, reported= [");
@@ -43,31 +63,50 @@ bool fileSystemIsSound(FlashReader& flash, u64 offset, const Header& header) {
             std::printf(" %c", character);
         }
         std::puts("]");
-        return false;
+        return Verdict::BadHeader;
     }
     const u32 size = wordAt(header, kImageSizeAt);
-    return size > kImageSizeAt && flash.sumWords(offset, size) == 0U;
+    if (size <= kImageSizeAt) {
+        return Verdict::BadHeader;
+    }
+    const auto sum = flash.sumWords(offset, size);
+    if (!sum) {
+        return Verdict::CutShort;
+    }
+    return *sum == 0 ? Verdict::Sound : Verdict::BadChecksum;
 }
 
 struct Region {
     u64 offset;
-    bool (*isSound)(FlashReader& flash, u64 offset, const Header& header);
+    Verdict (*check)(FlashReader& flash, u64 offset, const Header& header);
 };
 
 // In the order of their result bits.
 constexpr std::array kRegions{
-    Region{kBootImageOffsets[0], bootImageIsSound},
-    Region{kBootImageOffsets[1], bootImageIsSound},
-    Region{kFileSystemOffset, fileSystemIsSound},
+    Region{kBootImageOffsets[0], checkBootImage},
+    Region{kBootImageOffsets[1], checkBootImage},
+    Region{kFileSystemOffset, checkFileSystem},
 };
+constexpr u32 kAllRegions = (1U << kRegions.size()) - 1;
 
+// Each image that fails also gets a line that says why, for whoever mends the flash image.
 u32 findFailedRegions() {
     FlashReader flash;
+    if (!flash.isOpen()) {
+        std::fprintf(stderr, "hmi: flash %s cannot be opened, so every image fails the ROM test\n",
+                     FlashReader::kDevice);
+        return kAllRegions;
+    }
     u32 failed = 0;
     for (std::size_t bit = 0; bit < kRegions.size(); ++bit) {
         const Region& region = kRegions[bit];
         Header header{};
-        if (!flash.read(region.offset, header) || !region.isSound(flash, region.offset, header)) {
+        const Verdict verdict = flash.read(region.offset, header)
+                                    ? region.check(flash, region.offset, header)
+                                    : Verdict::CutShort;
+        if (verdict != Verdict::Sound) {
+            std::fprintf(stderr, "hmi: flash %s: the image at 0x%06llX %s\n", FlashReader::kDevice,
+                         static_cast<unsigned long long>(region.offset), describe(verdict));
             failed |= 1U << bit;
         }
     }

@@ -14,7 +14,15 @@ std::optional<u32> runRomTest() {
     return result;
 }
 
-TEST(RomTest, FailsExactlyTheRegionThatIsDamaged) {
+// And says why, on a line of its own.
+std::optional<u32> runRomTest(std::string& said) {
+    testing::internal::CaptureStderr();
+    const std::optional<u32> failed = runRomTest();
+    said = testing::internal::GetCapturedStderr();
+    return failed;
+}
+
+TEST(RomTest, FailsExactlyTheRegionThatIsDamagedAndSaysWhy) {
     FlashCopy flash;
     const std::string sound = flash.bytes;
     const struct {
@@ -22,35 +30,47 @@ TEST(RomTest, FailsExactlyTheRegionThatIsDamaged) {
         std::size_t offset;
         std::string_view bytes;
         u32 failed;
+        const char* said;
     } cases[] = {
-        {"outside every image", 0x1000, "x", 0b000},
-        {"signature", 0x020000, "x", 0b001},
-        {"start-up part, second block", 0x030100, "x", 0b001},
-        {"start-up part", 0x220100, "x", 0b010},
-        {"file-system part", 0x251FF0, "x", 0b010},
-        {"checksum", 0x251FFF, "x", 0b010},
-        {"start-up size of 0", 0x020020, {"\0\0\0\0", 4}, 0b001},
-        {"stored size beyond the device", 0x220024, "\xFC\xFF\xFF\xFF", 0b010},
-        {"file system's signature", 0x400005, "x", 0b100},
-        {"file system's last byte", 0x427FFF, "x", 0b100},
-        {"image size of 0", 0x400008, {"\0\0\0\0", 4}, 0b100},
-        {"image size beyond the device", 0x400008, "\x01\x01\x01\x01", 0b100},
+        {"outside every image", 0x1000, "x", 0b000, ""},
+        {"signature", 0x020000, "x", 0b001, "0x020000 has a damaged header"},
+        {"start-up part, second block", 0x030100, "x", 0b001, "0x020000 fails its checksum"},
+        {"start-up part", 0x220100, "x", 0b010, "0x220000 fails its checksum"},
+        {"file-system part", 0x251FF0, "x", 0b010, "0x220000 fails its checksum"},
+        {"checksum", 0x251FFF, "x", 0b010, "0x220000 fails its checksum"},
+        {"start-up size of 0", 0x020020, {"\0\0\0\0", 4}, 0b001, "0x020000 has a damaged header"},
+        {"stored size beyond the device", 0x220024, "\xFC\xFF\xFF\xFF", 0b010,
+         "0x220000 fails its checksum"},
+        {"file system's signature", 0x400005, "x", 0b100, "0x400000 has a damaged header"},
+        {"file system's last byte", 0x427FFF, "x", 0b100, "0x400000 fails its checksum"},
+        {"image size of 0", 0x400008, {"\0\0\0\0", 4}, 0b100, "0x400000 has a damaged header"},
+        {"image size beyond the device", 0x400008, "\x01\x01\x01\x01", 0b100,
+         "0x400000 is cut short"},
     };
-    for (const auto& [damage, offset, bytes, failed] : cases) {
+    for (const auto& [damage, offset, bytes, failed, why] : cases) {
         flash.bytes = sound;
         flash.bytes.replace(offset, bytes.size(), bytes);
         flash.install();
-        EXPECT_EQ(runRomTest(), failed) << damage;
+        std::string said;
+        EXPECT_EQ(runRomTest(said), failed) << damage;
+        EXPECT_EQ(said, *why == '\0'
+                            ? ""
+                            : "hmi: flash /dev/fs0: the image at " + std::string(why) + "\n")
+            << damage;
     }
 }
 
 TEST(RomTest, WhatCannotBeReadHasFailed) {
     FlashCopy flash;
-    EXPECT_EQ(runRomTest(), 0b111U);
+    std::string said;
+    EXPECT_EQ(runRomTest(said), 0b111U);
+    EXPECT_EQ(said, "hmi: flash /dev/fs0 cannot be opened, so every image fails the ROM test\n");
 
     flash.bytes.resize(0x220080);
     flash.install();
-    EXPECT_EQ(runRomTest(), 0b110U);
+    EXPECT_EQ(runRomTest(said), 0b110U);
+    EXPECT_EQ(said, "hmi: flash /dev/fs0: the image at 0x220000 is cut short\n"
+                    "hmi: flash /dev/fs0: the image at 0x400000 is cut short\n");
 }
 
 TEST(RomTest, NeedsACallback) { EXPECT_EQ(start_rom_test(9, nullptr), RomTestStart::NoCallback); }
