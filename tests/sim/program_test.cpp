@@ -79,6 +79,23 @@ TEST_F(Program, RunsNothingOfABadDrive) {
     EXPECT_EQ(run("--link-log no/such/folder"), 2);
 }
 
+TEST_F(Program, ABareRootSaysWhatIsMissingAndTheLinkStillAnswers) {
+    folder.write("root/.keep", "");
+    folder.write("a.drive", "set u8IgnPosition 2\nboot\nframe 0x0000 00 01\nframe 0x4011 85\n"
+                            "wait 1000\nframe 0x4011 00\n");
+    EXPECT_EQ(run("--root root --drive a.drive --link-log link.log"), 0);
+    for (const char* line : {
+             "hmi: /fonts/LinkedFont.ltt cannot be opened, so nothing will be shown\n",
+             "hmi: part numbers /part_number/ifs1_part_number.txt cannot be opened\n",
+             "hmi: part numbers /part_number/ifs3_part_number.txt cannot be opened\n",
+             "hmi: flash /dev/fs0 cannot be opened, so every image fails the ROM test\n",
+         }) {
+        EXPECT_THAT(read("errors"), HasSubstr(line));
+    }
+    EXPECT_THAT(read("link.log"), ContainsRegex(" hmi 0xC000 00 00 00 "));
+    EXPECT_THAT(read("link.log"), ContainsRegex("vehicle 0x4011 00\n[0-9]+ hmi 0x8007 "));
+}
+
 TEST_F(Program, PlaysTheDemoTheSameEveryTime) {
     const std::filesystem::path here = folder.path();
     ASSERT_EQ(run("--drive '" HMI_DRIVES "/demo.drive' --link-log first.log"), 0) << read("errors");
