@@ -18,6 +18,17 @@ TEST_F(InfotainmentViews, GreysABusySourceOnlyWhileItIsSelected) {
     EXPECT_EQ(text(L"entertainment_source_2_bank_1_text"), L" ");
 }
 
+TEST_F(InfotainmentViews, ClearsTheSourceTextOnEveryShowingThoughTheClearIsUnchanged) {
+    startRevealed();
+    const tEntSourcePage page{.source1 = {L"87.5"}, .source2 = {L"MHz"}};
+    for (int showing = 0; showing < 2; ++showing) {
+        HmiViewEntSourceShow(page);
+        wait();
+        EXPECT_THAT(sent(L"entertainment_source_part1_clear"), testing::ElementsAre(1)) << showing;
+        EXPECT_EQ(shownText("entertainment_source_part1_text"), L"87.5");
+    }
+}
+
 TEST_F(InfotainmentViews, RepeatsThePopupsProgressUntilItIsHidden) {
     startRevealed();
     HmiViewInfoPopupProgressShow(kAbsentLine, {Line{L"One"}, Line{L"Two"}, Line{L"Three"}});
