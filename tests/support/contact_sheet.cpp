@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -27,6 +30,24 @@ constexpr Area kAreas[] = {
     {"", {0, 0, 1280, 422}, 1},
 };
 
+std::size_t digestOf(const sim::Picture& picture) {
+    const std::u32string_view pixels(reinterpret_cast<const char32_t*>(picture.pixels.data()),
+                                     picture.pixels.size());
+    return std::hash<std::u32string_view>{}(pixels);
+}
+
+// No picture of the panel is all of this colour.
+bool isFree(const sim::Picture& sheet, const sim::Box& slot) {
+    for (int y = slot.top; y < slot.bottom; ++y) {
+        for (int x = slot.left; x < slot.right; ++x) {
+            if (sheet.at(x, y) != kGapColour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ContactSheet::ContactSheet() {
@@ -43,6 +64,7 @@ ContactSheet::ContactSheet() {
     }
     mArea = area->box;
     mColumns = area->columns;
+    mJoined = std::getenv("HMI_CONTACT_JOINED") != nullptr;
     if (const char* language = std::getenv("HMI_CONTACT_LANGUAGE")) {
         mLanguage = static_cast<u32>(std::strtoul(language, nullptr, 10));
     }
@@ -58,26 +80,74 @@ void ContactSheet::record() {
     }
 }
 
-void ContactSheet::write(const std::string& name) const {
+sim::Box ContactSheet::slot(int index) const {
+    const int left = kGap + index % mColumns * (mArea.width() + kGap);
+    const int top = kGap + index / mColumns * (mArea.height() + kGap);
+    return {left, top, left + mArea.width(), top + mArea.height()};
+}
+
+sim::Picture ContactSheet::blankSheet() const {
+    sim::Picture sheet(mColumns * (mArea.width() + kGap) + kGap,
+                       kRowsPerSheet * (mArea.height() + kGap) + kGap);
+    std::ranges::fill(sheet.pixels, kGapColour);
+    return sheet;
+}
+
+void ContactSheet::write(const std::string& test) const {
+    if (mPictures.empty()) {
+        return;
+    }
+    const std::string name = mJoined ? "joined" : test;
+    const auto path = [&](int number) {
+        return mFolder + "/" + name + "-" + std::to_string(number) + ".png";
+    };
     const int perSheet = mColumns * kRowsPerSheet;
-    const int count = static_cast<int>(mPictures.size());
-    for (int first = 0, sheet = 1; first < count; first += perSheet, ++sheet) {
-        const int tiles = std::min(perSheet, count - first);
-        const int rows = (tiles + mColumns - 1) / mColumns;
-        const int columns = std::min(tiles, mColumns);
-        sim::Picture out(columns * (mArea.width() + kGap) + kGap,
-                         rows * (mArea.height() + kGap) + kGap);
-        std::ranges::fill(out.pixels, kGapColour);
-        for (int tile = 0; tile < tiles; ++tile) {
-            const sim::Picture& picture = mPictures[static_cast<std::size_t>(first + tile)];
-            const int left = kGap + tile % mColumns * (mArea.width() + kGap);
-            const int top = kGap + tile / mColumns * (mArea.height() + kGap);
-            for (int y = 0; y < picture.height; ++y) {
-                for (int x = 0; x < picture.width; ++x) {
-                    out.at(left + x, top + y) = picture.at(x, y);
-                }
+    int number = 1;
+    int next = 0;
+    sim::Picture sheet = blankSheet();
+    if (mJoined) {
+        while (std::filesystem::exists(path(number + 1))) {
+            ++number;
+        }
+        if (std::filesystem::exists(path(number))) {
+            sheet = sim::readPng(path(number));
+            while (next < perSheet && !isFree(sheet, slot(next))) {
+                ++next;
             }
         }
-        sim::writePng(mFolder + "/" + name + "-" + std::to_string(sheet) + ".png", out);
     }
+    // What earlier tests have shown is left out.
+    std::set<std::size_t> seen;
+    const std::string seenPath = mFolder + "/joined.seen";
+    if (mJoined) {
+        std::ifstream in(seenPath);
+        for (std::size_t digest = 0; in >> digest;) {
+            seen.insert(digest);
+        }
+    }
+    std::ofstream seenOut;
+    if (mJoined) {
+        seenOut.open(seenPath, std::ios::app);
+    }
+    for (const sim::Picture& picture : mPictures) {
+        if (mJoined) {
+            const std::size_t digest = digestOf(picture);
+            if (!seen.insert(digest).second) {
+                continue;
+            }
+            seenOut << digest << '\n';
+        }
+        if (next == perSheet) {
+            sim::writePng(path(number++), sheet);
+            sheet = blankSheet();
+            next = 0;
+        }
+        const sim::Box box = slot(next++);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                sheet.at(box.left + x, box.top + y) = picture.at(x, y);
+            }
+        }
+    }
+    sim::writePng(path(number), sheet);
 }

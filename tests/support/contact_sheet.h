@@ -3,7 +3,8 @@
 // and at its end tiles them, in order and at full size, into FOLDER/<suite>.<test>-<n>.png, with a
 // grey gap around each, so that an empty frame shows too. HMI_CONTACT_AREA picks the part of the
 // panel: "left" (menus, warnings, test pages), "tray" (infotainment), "assist" (driver assist) or
-// the whole panel, which is the default:
+// the whole panel, which is the default. With HMI_CONTACT_JOINED set, each test adds its pictures
+// to FOLDER/joined-<n>.png after those of the tests before it; run the tests one at a time then:
 //
 //     HMI_CONTACT_SHEETS=$PWD/sheets HMI_CONTACT_AREA=tray ctest --preset release -R Phone
 //
@@ -30,9 +31,13 @@ public:
     void write(const std::string& name) const;
 
 private:
+    sim::Box slot(int index) const;
+    sim::Picture blankSheet() const;
+
     std::string mFolder;
     sim::Box mArea{};
     int mColumns = 1;
     std::vector<sim::Picture> mPictures;
     std::optional<u32> mLanguage;
+    bool mJoined = false;
 };
