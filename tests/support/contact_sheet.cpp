@@ -48,6 +48,14 @@ bool isFree(const sim::Picture& sheet, const sim::Box& slot) {
     return true;
 }
 
+void place(sim::Picture& sheet, const sim::Picture& picture, const sim::Box& slot) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            sheet.at(slot.left + x, slot.top + y) = picture.at(x, y);
+        }
+    }
+}
+
 } // namespace
 
 ContactSheet::ContactSheet() {
@@ -93,13 +101,41 @@ sim::Picture ContactSheet::blankSheet() const {
     return sheet;
 }
 
-void ContactSheet::write(const std::string& test) const {
-    if (mPictures.empty()) {
+std::vector<const sim::Picture*> ContactSheet::unseen() const {
+    std::vector<const sim::Picture*> pictures;
+    pictures.reserve(mPictures.size());
+    for (const sim::Picture& picture : mPictures) {
+        pictures.push_back(&picture);
+    }
+    if (!mJoined) {
+        return pictures;
+    }
+    // What an earlier test has shown is left out.
+    const std::string path = mFolder + "/joined.seen";
+    std::set<std::size_t> seen;
+    std::ifstream in(path);
+    for (std::size_t digest = 0; in >> digest;) {
+        seen.insert(digest);
+    }
+    std::ofstream out(path, std::ios::app);
+    std::erase_if(pictures, [&](const sim::Picture* picture) {
+        const std::size_t digest = digestOf(*picture);
+        const bool isNew = seen.insert(digest).second;
+        if (isNew) {
+            out << digest << '\n';
+        }
+        return !isNew;
+    });
+    return pictures;
+}
+
+void ContactSheet::write(const std::string& name) const {
+    const std::vector<const sim::Picture*> pictures = unseen();
+    if (pictures.empty()) {
         return;
     }
-    const std::string name = mJoined ? "joined" : test;
     const auto path = [&](int number) {
-        return mFolder + "/" + name + "-" + std::to_string(number) + ".png";
+        return mFolder + "/" + (mJoined ? "joined" : name) + "-" + std::to_string(number) + ".png";
     };
     const int perSheet = mColumns * kRowsPerSheet;
     int number = 1;
@@ -116,38 +152,13 @@ void ContactSheet::write(const std::string& test) const {
             }
         }
     }
-    // What earlier tests have shown is left out.
-    std::set<std::size_t> seen;
-    const std::string seenPath = mFolder + "/joined.seen";
-    if (mJoined) {
-        std::ifstream in(seenPath);
-        for (std::size_t digest = 0; in >> digest;) {
-            seen.insert(digest);
-        }
-    }
-    std::ofstream seenOut;
-    if (mJoined) {
-        seenOut.open(seenPath, std::ios::app);
-    }
-    for (const sim::Picture& picture : mPictures) {
-        if (mJoined) {
-            const std::size_t digest = digestOf(picture);
-            if (!seen.insert(digest).second) {
-                continue;
-            }
-            seenOut << digest << '\n';
-        }
+    for (const sim::Picture* picture : pictures) {
         if (next == perSheet) {
             sim::writePng(path(number++), sheet);
             sheet = blankSheet();
             next = 0;
         }
-        const sim::Box box = slot(next++);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                sheet.at(box.left + x, box.top + y) = picture.at(x, y);
-            }
-        }
+        place(sheet, *picture, slot(next++));
     }
     sim::writePng(path(number), sheet);
 }

@@ -33,6 +33,7 @@ public:
 private:
     sim::Box slot(int index) const;
     sim::Picture blankSheet() const;
+    std::vector<const sim::Picture*> unseen() const;
 
     std::string mFolder;
     sim::Box mArea{};
