@@ -116,3 +116,8 @@ std::vector<std::string> TraceWatch::newLinesWith(std::span<const std::string_vi
 }
 
 } // namespace soak
+
+#ifdef HMI_SOAK_SANITIZED
+// The undefined-behaviour sanitizer calls no death callback, but this before each of its reports.
+extern "C" void __ubsan_on_report() { soak::sayLastWords(); } // NOLINT
+#endif
