@@ -1,4 +1,4 @@
-// The simulated board as a whole.
+// The simulated board as a whole. For the host's main thread, before the process starts.
 #pragma once
 
 namespace sim {

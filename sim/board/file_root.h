@@ -1,4 +1,5 @@
-// The host folder that stands for the board's file system.
+// The host folder that stands for the board's file system. The host's main thread sets it before
+// the process starts; from then on any thread may read it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// What the boot code leaves in the system page: the results of its four memory tests.
+// What the boot code leaves in the system page: the results of its four memory tests. Tests change
+// them from a thread of the simulated kernel; the process finds them through the system page.
 #pragma once
 
 #include "platform/types.h"

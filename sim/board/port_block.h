@@ -1,5 +1,6 @@
 // The general-purpose port with two lines to the vehicle microcontroller: the power-on line, and
-// the open-drain TIP line, which either side may pull low.
+// the open-drain TIP line, which either side may pull low. Like every device, it is reached by one
+// thread of the simulated kernel or one of its timers at a time.
 #pragma once
 
 #include "sim/kernel/kernel.h"

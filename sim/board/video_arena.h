@@ -1,5 +1,6 @@
 // The board's video memory. A physical address is an offset into it; the first page is left out,
-// so that address 0 means none.
+// so that address 0 means none. The platform's video memory calls and the devices use it, one
+// thread of the simulated kernel at a time.
 #pragma once
 
 #include "platform/types.h"

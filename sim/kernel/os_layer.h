@@ -1,4 +1,4 @@
-// The simulated board's own handle on the OS abstraction layer.
+// The simulated board's own handle on the OS abstraction layer. For the host's main thread.
 #pragma once
 
 namespace sim {

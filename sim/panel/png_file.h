@@ -1,4 +1,6 @@
 // Pictures to and from PNG files on the host. A failure throws std::runtime_error, naming the file.
+// Any thread may read or write a file; capturePanel, which reads the display controller, is for
+// threads of the simulated kernel.
 #pragma once
 
 #include "sim/board/display/picture.h"

@@ -1,4 +1,5 @@
-// Drive files: what the vehicle does, one command a line. README.md lists the commands.
+// Drive files: what the vehicle does, one command a line. README.md lists the commands. Any thread
+// may load one; it is played from a thread of the simulated kernel.
 #pragma once
 
 #include <functional>

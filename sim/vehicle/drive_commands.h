@@ -1,4 +1,5 @@
-// The commands of a drive file: how each is written and what it does.
+// The commands of a drive file: how each is written and what it does. Any thread may parse a
+// command; its action runs where the drive is played.
 #pragma once
 
 #include "sim/vehicle/drive.h"

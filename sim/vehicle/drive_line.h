@@ -1,4 +1,5 @@
-// Takes one line of a drive file apart, word by word. Every mistake is thrown as a CommandError.
+// Takes one line of a drive file apart, word by word. Every mistake is thrown as a CommandError. It
+// keeps no state beyond the line, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

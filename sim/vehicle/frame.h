@@ -1,4 +1,4 @@
-// A frame as the vehicle sees it cross the link.
+// A frame as the vehicle sees it cross the link. A plain value, which any thread may hold.
 #pragma once
 
 #include "infrastructure/sbus/signals.h"

@@ -1,4 +1,5 @@
-// The lists that the vehicle's infotainment unit sends to the cluster's list browser.
+// The lists that the vehicle's infotainment unit sends to the cluster's list browser. Like the
+// vehicle's own calls that do not wait, for threads of the simulated kernel, timers and answers.
 #pragma once
 
 #include "sim/vehicle/vehicle.h"

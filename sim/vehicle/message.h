@@ -1,5 +1,6 @@
 // The vehicle's own reading of the link's message format. It shares no code with the cluster's
-// driver and message manager, so that each side checks the other.
+// driver and message manager, so that each side checks the other. Nothing here keeps state, so any
+// thread may use it.
 #pragma once
 
 #include "sim/vehicle/frame.h"

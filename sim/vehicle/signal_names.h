@@ -1,4 +1,5 @@
-// Finds a signal by the name that it has in the catalogue.
+// Finds a signal by the name that it has in the catalogue. It reads constant tables only, so any
+// thread may use it.
 #pragma once
 
 #include "infrastructure/sbus/signals.h"

@@ -1,5 +1,6 @@
 // How the vehicle puts a text into a frame. Most texts have a string-type signal beside them: 0
 // means UTF-16 with the high byte first, 1 means ISO 8859-15. The others are always ISO 8859-15.
+// Nothing here keeps state, so any thread may use it.
 #pragma once
 
 #include "infrastructure/sbus/signals.h"

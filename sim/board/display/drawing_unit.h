@@ -1,5 +1,6 @@
 // The display controller's drawing unit: decodes render lists and has the painter carry them out.
-// Its registers keep their values from one list to the next.
+// Its registers keep their values from one list to the next. Only the display controller uses it,
+// when a list is started.
 #pragma once
 
 #include "sim/board/display/painter.h"

@@ -1,6 +1,7 @@
 // Turns the drawing unit's shapes into horizontal runs of pixels. Pixel (x, y) is the unit square
 // whose top-left corner is the point (x, y); it belongs to a shape that covers its centre. Shapes
-// that share an edge share no pixel and leave none out, and clipping never moves a pixel.
+// that share an edge share no pixel and leave none out, and clipping never moves a pixel. Nothing
+// here keeps state, so any thread may use it.
 #pragma once
 
 #include <algorithm>

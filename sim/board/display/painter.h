@@ -1,5 +1,6 @@
 // The part of the display controller's drawing unit that holds the drawing registers and puts
-// pixels into video memory. Whatever would reach outside the arena throws a ListFault instead.
+// pixels into video memory. Whatever would reach outside the arena throws a ListFault instead. Only
+// the drawing unit uses it.
 #pragma once
 
 #include "display/target/packets.h"

@@ -1,4 +1,4 @@
-// A picture on the host's side of the panel.
+// A picture on the host's side of the panel. A plain value, which any thread may hold.
 #pragma once
 
 #include "platform/types.h"

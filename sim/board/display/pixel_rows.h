@@ -1,5 +1,6 @@
 // The drawing unit's arithmetic on rows of pixels: 1-5-5-5 (u16) or a single 8-bit channel (u8).
 // A blend rounds to the nearest value, and marks a 1-5-5-5 pixel opaque if it changes it at all.
+// Nothing here keeps state, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

@@ -1,4 +1,5 @@
-// Registers that simply keep what is written, and can be reached 1, 2 or 4 bytes at a time.
+// Registers that simply keep what is written, and can be reached 1, 2 or 4 bytes at a time. Only
+// the device that owns it uses it.
 #pragma once
 
 #include "platform/types.h"

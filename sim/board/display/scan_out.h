@@ -1,4 +1,5 @@
 // Stacks the layers of the display controller's first unit into the picture that the panel shows.
+// For the display controller, when the window or a capture asks for the picture.
 #pragma once
 
 #include "sim/board/display/picture.h"
