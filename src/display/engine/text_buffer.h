@@ -1,6 +1,7 @@
 // A wide text in a row of the design tables. It starts as a constant of the design, takes a heap
 // buffer when it is first changed and only grows from then on, so that routing a text of a length
 // seen before allocates nothing. A change that finds no memory fails and leaves the text as it was.
+// For the thread that drives the engine.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// All that the render target offers to the engine.
+// All that the render target offers to the engine. Graphics thread only, unless a header says
+// otherwise. Graphics thread only, unless a header says otherwise.
 #pragma once
 
 #include "display/target/egl_bitmap.h"

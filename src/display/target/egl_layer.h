@@ -1,4 +1,4 @@
-// A double-buffered layer that the render target draws into.
+// A double-buffered layer that the render target draws into. Graphics thread only.
 #pragma once
 
 #include "display/target/damage_list.h"

@@ -1,5 +1,5 @@
 // The cases of egl_BitBlt that use the controller's texture unit. (x, y) is the place of the
-// bitmap's top-left corner, in 1/16384 device pixels.
+// bitmap's top-left corner, in 1/16384 device pixels. Graphics thread only.
 #pragma once
 
 #include "display/target/egl_bitmap.h"

@@ -1,4 +1,4 @@
-// The steering-wheel buttons as the system chart hands them to the other charts.
+// The steering-wheel buttons as the system chart hands them to the other charts. Logic task only.
 #pragma once
 
 #include <array>

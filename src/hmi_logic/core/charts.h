@@ -1,4 +1,4 @@
-// The life cycle of the twelve charts together.
+// The life cycle of the twelve charts together. Logic task only.
 #pragma once
 
 // Leaves every chart inactive with no event. Called before the logic task starts.

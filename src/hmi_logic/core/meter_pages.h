@@ -1,4 +1,4 @@
-// What the trip computer and the fuel economy pages agree on.
+// What the trip computer and the fuel economy pages agree on. Logic task only.
 #pragma once
 
 #include "display/hmi_view/screens/lhs_decks.h"

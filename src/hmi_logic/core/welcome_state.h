@@ -1,5 +1,5 @@
 // The vehicle's welcome and farewell sequence. The vehicle runs it; the cluster only follows, and
-// mostly by groups of states.
+// mostly by groups of states. Logic task only.
 #pragma once
 
 #include <initializer_list>

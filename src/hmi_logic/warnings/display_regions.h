@@ -1,5 +1,5 @@
 // The insides of the warning display chart: its state, and the regions that have files of their
-// own.
+// own. Logic task only.
 #pragma once
 
 #include "hmi_logic/core/timers.h"

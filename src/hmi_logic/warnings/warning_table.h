@@ -1,5 +1,5 @@
 // What there is to know about each of the 294 warnings: the bit that raises it, when it counts, how
-// it sounds, how it goes away and what its popup shows.
+// it sounds, how it goes away and what its popup shows. Logic task only.
 #pragma once
 
 #include <array>

@@ -1,4 +1,6 @@
-// What the device layer prepares when a design starts, and frees when it is closed.
+// What the device layer prepares when a design starts, and frees when it is closed. Like all of the
+// device layer, for the thread that drives the engine. Like all of the device layer, for the thread
+// that drives the engine.
 #pragma once
 
 #include "display/engine/design_tables.h"

@@ -1,4 +1,6 @@
-// Draws the design's vector shapes, given in object coordinates, into the current frame.
+// Draws the design's vector shapes, given in object coordinates, into the current frame. Like all
+// of the device layer, for the thread that drives the engine. Like all of the device layer, for the
+// thread that drives the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

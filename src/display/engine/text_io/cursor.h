@@ -1,5 +1,5 @@
 // Moves the cursor and the selection of a text-I/O object, and scrolls its text. Distances count
-// characters.
+// characters. For the thread that drives the engine.
 #pragma once
 
 #include "display/engine/text_io/text_field.h"

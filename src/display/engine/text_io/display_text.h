@@ -1,4 +1,5 @@
 // What a text-I/O object shows of its text: cut to its limits, padded, or formatted from a number.
+// For the thread that drives the engine.
 #pragma once
 
 #include "display/engine/text_io/text_field.h"

@@ -1,4 +1,4 @@
-// Brings a text-I/O object's label into line with its text.
+// Brings a text-I/O object's label into line with its text. For the thread that drives the engine.
 #pragma once
 
 #include "display/engine/text_io/text_field.h"

@@ -1,5 +1,5 @@
 // What a text-I/O object tells the design, by routing values to its own attributes' animations.
-// An attribute that the object does not have is skipped.
+// An attribute that the object does not have is skipped. For the thread that drives the engine.
 #pragma once
 
 #include "display/engine/text_io/text_field.h"

@@ -1,4 +1,5 @@
 // A text-I/O object as its own code sees it: its rows in the design tables, gathered in one place.
+// For the thread that drives the engine.
 #pragma once
 
 #include "display/engine/design_tables.h"

@@ -1,4 +1,5 @@
-// The root of the view tree: every part of the display that fades as a whole.
+// The root of the view tree: every part of the display that fades as a whole. As with every view,
+// the logic task shows and hides them, and the player's thread updates their alpha.
 #pragma once
 
 #include "display/hmi_view/cluster/cluster_decks.h"

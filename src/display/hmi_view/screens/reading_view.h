@@ -1,4 +1,4 @@
-// The two texts of the design that show a Reading.
+// The two texts of the design that show a Reading. For the logic task.
 #pragma once
 
 #include "display/hmi_view/screens/reading.h"

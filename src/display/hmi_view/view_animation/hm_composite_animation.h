@@ -1,5 +1,6 @@
 // A group of animations that play as one. Each child begins at its own time offset within the group
 // and is never started on its own. Children are added and removed while the group is not playing.
+// As with every animation, any thread may start one, and the player's thread updates it.
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_view_animation.h"

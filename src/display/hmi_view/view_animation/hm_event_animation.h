@@ -1,4 +1,5 @@
-// An animation of one integer from a begin to an end value.
+// An animation of one integer from a begin to an end value. As with every animation, any thread may
+// start one, and the player's thread updates it.
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_view_animation.h"

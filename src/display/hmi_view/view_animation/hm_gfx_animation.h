@@ -1,4 +1,5 @@
-// The binding of a view-layer object to a named animation of the design.
+// The binding of a view-layer object to a named animation of the design. The graphics-init task
+// resolves every binding, and the player's thread sends through it.
 //
 // Bindings are static objects. Each joins one chain as it is constructed, through which all are
 // resolved together once the engine is connected; a screen needs no code of its own for that.

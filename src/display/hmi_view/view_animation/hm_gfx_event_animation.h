@@ -1,4 +1,5 @@
-// A value animation that sends its value to the design in every frame while it runs.
+// A value animation that sends its value to the design in every frame while it runs. As with every
+// animation, any thread may start one, and the player's thread updates it.
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_event_animation.h"

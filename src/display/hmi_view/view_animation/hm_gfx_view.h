@@ -1,5 +1,6 @@
 // Views whose alpha goes to a named animation of the design. All start at alpha 0 and send only
-// changes, so the design must start with them hidden.
+// changes, so the design must start with them hidden. As with every view, the logic task shows and
+// hides them, and the player's thread updates their alpha.
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_base_view.h"

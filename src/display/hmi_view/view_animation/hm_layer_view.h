@@ -1,4 +1,5 @@
-// Views and animations that act on a whole layer of the display controller.
+// Views and animations that act on a whole layer of the display controller. As with every view, the
+// logic task shows and hides them, and the player's thread updates their alpha.
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_base_view.h"

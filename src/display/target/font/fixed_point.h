@@ -1,4 +1,4 @@
-// The font engine's 16.16 fixed point.
+// The font engine's 16.16 fixed point. Nothing here keeps state, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

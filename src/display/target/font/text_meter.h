@@ -1,4 +1,5 @@
 // Measures texts as the process draws them, without a display: for the build's tools and for tests.
+// A meter is for one thread at a time.
 #pragma once
 
 #include "display/target/font/linked_fonts.h"

@@ -1,4 +1,4 @@
-// The steering-wheel button frames.
+// The steering-wheel button frames. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

@@ -1,5 +1,5 @@
 // The frames of the cluster's face: power, telltales, gear, gauges, read-outs, configuration and
-// the factory's tests.
+// the factory's tests. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

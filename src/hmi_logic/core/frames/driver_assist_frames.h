@@ -1,4 +1,4 @@
-// The frames of the driver-assist page and the traffic signs.
+// The frames of the driver-assist page and the traffic signs. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

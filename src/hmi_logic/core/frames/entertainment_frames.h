@@ -1,4 +1,4 @@
-// The frames of the entertainment sources.
+// The frames of the entertainment sources. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

@@ -1,4 +1,4 @@
-// The frames of the phone status and the caller identification.
+// The frames of the phone status and the caller identification. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

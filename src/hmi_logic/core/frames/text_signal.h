@@ -1,4 +1,4 @@
-// Turns a text signal into a wide text.
+// Turns a text signal into a wide text. Nothing here keeps state, so any thread may use it.
 #pragma once
 
 #include "infrastructure/sbus/signals.h"

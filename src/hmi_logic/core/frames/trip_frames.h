@@ -1,4 +1,4 @@
-// The frames of the odometer, the trip computer and the fuel economy pages.
+// The frames of the odometer, the trip computer and the fuel economy pages. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

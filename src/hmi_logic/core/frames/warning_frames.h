@@ -1,4 +1,4 @@
-// The frames of the warning inputs, the rear seat belts and the tyre pressures.
+// The frames of the warning inputs, the rear seat belts and the tyre pressures. Logic task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

@@ -1,5 +1,5 @@
 // The ten button regions of the system chart, which turn raw presses and releases into timed
-// events, and the gate through which the other regions pass those on.
+// events, and the gate through which the other regions pass those on. Logic task only.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
 // The screens of the infotainment area: its menu, the summary, and the three that other charts
-// draw. Each is shown, or suspended under the call popup.
+// draw. Each is shown, or suspended under the call popup. Logic task only.
 #pragma once
 
 #include "hmi_logic/core/system/regions.h"

@@ -1,5 +1,5 @@
 // Decides who has the left-hand area, and whether the cluster is concealed or revealed, from the
-// ignition, the welcome state and the warnings.
+// ignition, the welcome state and the warnings. Logic task only.
 #pragma once
 
 #include "hmi_logic/core/system/regions.h"

@@ -1,5 +1,5 @@
 // The pages of the left-hand area's menus mode: the main menu, the closed menu, and the four pages
-// that other charts draw.
+// that other charts draw. Logic task only.
 #pragma once
 
 #include "hmi_logic/core/system/regions.h"

@@ -1,5 +1,5 @@
 // The inside of the system chart: its state, and the eight parallel regions that share it. Nothing
-// outside the chart includes this.
+// outside the chart includes this. Logic task only.
 #pragma once
 
 #include <optional>

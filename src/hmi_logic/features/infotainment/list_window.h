@@ -1,5 +1,5 @@
 // The four rows through which a list is seen, and the highlight in it. The window turns a page at a
-// time; its last page is moved back so that it is full.
+// time; its last page is moved back so that it is full. Logic task only.
 #pragma once
 
 #include "display/hmi_view/screens/info_tray.h"

@@ -1,4 +1,4 @@
-// The rasterizer kit's own records; not for its clients.
+// The rasterizer kit's own records; not for its clients. A state is for one thread at a time.
 #pragma once
 
 #include "display/target/font/fontkit/fontkit.h"

@@ -1,4 +1,4 @@
-// The shaper kit's own records; not for its clients.
+// The shaper kit's own records; not for its clients. An object is for one thread at a time.
 #pragma once
 
 #include "display/target/font/shaperkit/shaperkit.h"
