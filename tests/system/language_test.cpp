@@ -58,4 +58,38 @@ TEST_F(Languages, EachRedrawsTheMenuAndThePopupWithoutRunningOutOfGlyphs) {
     EXPECT_TRUE(samePicture(panelPicture(), english));
 }
 
+// Each page is drawn again in the new words, and nothing is left of them once the old language is
+// back.
+TEST_F(Languages, EveryPageThatIsUpFollowsTheLanguage) {
+    set({{Signal::u8AudioStatus, 0},
+         {Signal::u8DA_ActiveDisplayItem, 1},
+         {Signal::u8DA_RTTStatus, 0},
+         {Signal::u8DA_SpeedSetValueStatus, 1},
+         {Signal::u8DA_TextStatus, 1},
+         {Signal::u8InfotainLastActiveScreenStatus,
+          static_cast<u32>(InfotainmentScreen::Entertainment)}});
+    start();
+    constexpr sim::Box kLeft{80, 62, 350, 330};
+    constexpr sim::Box kTray{440, 76, 840, 310};
+    constexpr sim::Box kDriverAssist{930, 62, 1200, 332};
+    const auto expectEachFollows = [&](std::initializer_list<sim::Box> areas) {
+        const sim::Picture english = panelPicture();
+        std::vector<sim::Picture> before;
+        for (const sim::Box& area : areas) {
+            before.push_back(panelPicture(area));
+        }
+        set(Signal::u8StgLanguageStatus, 6);
+        for (std::size_t index = 0; index < areas.size(); ++index) {
+            EXPECT_NE(panelPicture(areas.begin()[index]), before[index]) << index;
+        }
+        set(Signal::u8StgLanguageStatus, 0);
+        EXPECT_TRUE(samePicture(panelPicture(), english));
+    };
+    expectEachFollows({kLeft, kTray, kDriverAssist});
+
+    set(Signal::u8LowOilPressureRTT, 1);
+    pressRightPad(sim::Button::Right);
+    expectEachFollows({kLeft, kTray});
+}
+
 } // namespace
