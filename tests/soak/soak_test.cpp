@@ -47,7 +47,8 @@ constexpr int kProgressEvery = 10; // minutes
 constexpr std::size_t kHeapAllowance = 256 << 10;
 constexpr u64 kVideoAllowance = 4 << 20;
 
-constexpr std::string_view kTraceFaults[] = {"assertion failed", "Out of room in render list"};
+// Errors include a render list that overflowed and the engine's other complaints.
+constexpr std::string_view kTraceFaults[] = {"assertion failed", " ERROR "};
 
 enum class Action { Number, Text, Frame, Press, Ignition, Language, Noise, LinkFault };
 
