@@ -39,6 +39,10 @@ constexpr TypedTexts kTypedTexts[] = {
 
 // Converts as much as fits, and returns the bytes written when that was the whole text.
 std::optional<std::size_t> convert(std::string_view text, const char* encoding, std::span<u8> out) {
+    // iconv wants somewhere to write even when there is nothing to convert.
+    if (text.empty()) {
+        return 0;
+    }
     iconv_t converter = iconv_open(encoding, "UTF-8");
     if (reinterpret_cast<std::intptr_t>(converter) == -1) {
         return std::nullopt;

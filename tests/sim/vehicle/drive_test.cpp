@@ -6,8 +6,11 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
@@ -103,10 +106,13 @@ TEST_F(Driving, ATextFollowsItsStringType) {
     bringLinkUp();
     play("set strDABLongRadioStationNameString \"é€\\\"Ж\"\n"
          "set u8DABLongRadioStationNameStringType 1\n"
-         "set strHDRadioShortStationNameString \"AB\"\n");
+         "set strHDRadioShortStationNameString \"AB\"\n"
+         "set strHDRadioShortStationNameString \"\"\n");
+    const auto blank = AllOf(EndsWith(" 00 00 00 00 00"), Not(HasSubstr("41 42")));
     EXPECT_THAT(takeLogicFrames(),
                 ElementsAre(StartsWith("vehicle 0x402F 00 00 E9 20 AC 00 22 04 16 00 00"),
-                            StartsWith("vehicle 0x402F 01 E9 A4 22"), EndsWith("41 42 00 00 00")));
+                            StartsWith("vehicle 0x402F 01 E9 A4 22"), EndsWith("41 42 00 00 00"),
+                            blank));
 }
 
 TEST_F(Driving, TheVehicleAnswersOnlyWhenToldTo) {
