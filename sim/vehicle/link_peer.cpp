@@ -78,11 +78,12 @@ void LinkPeer::onClusterPullsTip(bool pulled) {
         return;
     }
     if (mTransfer) {
-        ++mStatistics.brokenTransfers;
+        dropTransfer();
     }
     ++mStatistics.transfers;
     mTransfer = Transfer{.sending = mOutbox.empty() ? Message{0} : mOutbox.front().message,
-                         .stalls = mFaults.stalls > 0};
+                         .stalls = mFaults.stalls > 0,
+                         .once = !mOutbox.empty() && !mOutbox.front().frame};
     mFaults.stalls -= mTransfer->stalls ? 1 : 0;
     mSlotTimer.cancel();
     mReleaseTimer.startAfter(kPatience);
@@ -139,10 +140,15 @@ void LinkPeer::clockAcknowledge(bool expected) {
     }
 
     const bool sent = mTransfer->sending.front() != 0 && (*answer & kByteMask) == kAcknowledgeGood;
+    const bool once = mTransfer->once;
     mStatistics.brokenTransfers += expected ? 0 : 1;
     mStatistics.damagedMessages += hasMessage && message.kind == MessageKind::Damaged ? 1 : 0;
     endTransfer();
-    if (sent) {
+    if (once) {
+        mOutbox.pop_front();
+        ++mAcknowledged;
+        mStatistics.unacknowledgedMessages += sent ? 0 : 1;
+    } else if (sent) {
         std::optional<Frame> frame = std::move(mOutbox.front().frame);
         mOutbox.pop_front();
         ++mAcknowledged;
@@ -191,10 +197,20 @@ void LinkPeer::endTransfer() {
     mReleaseTimer.startAfter(kWordTime);
 }
 
+// A transfer that ends before its acknowledge.
+void LinkPeer::dropTransfer() {
+    ++mStatistics.brokenTransfers;
+    if (mTransfer->once) {
+        mOutbox.pop_front();
+        ++mAcknowledged;
+        ++mStatistics.unacknowledgedMessages;
+    }
+    mTransfer.reset();
+}
+
 void LinkPeer::releaseTip() {
     if (mTransfer) {
-        ++mStatistics.brokenTransfers;
-        mTransfer.reset();
+        dropTransfer();
     }
     mRequestTimer.startAfter(kWordTime);
     portBlock().pullTipFromVehicle(mTipStuck);

@@ -31,6 +31,8 @@ public:
         u32 unknownMessages = 0;
         // Transfers that did not end in the slot where the two count words put the acknowledge.
         u32 brokenTransfers = 0;
+        // Messages of sendMessage that the cluster did not acknowledge.
+        u32 unacknowledgedMessages = 0;
     };
 
     // Told of every frame that gets across, in either direction.
@@ -43,10 +45,12 @@ public:
     LinkPeer& operator=(const LinkPeer&) = delete;
 
     void send(Frame frame);
-    // Sends words that need not make sense. No delivery is reported.
+    // Sends words that need not make sense, in one transfer whatever comes of it. No delivery is
+    // reported.
     void sendMessage(Message message);
 
-    // Messages are acknowledged in the order in which they were handed in.
+    // Messages are acknowledged in the order in which they were handed in; those of sendMessage
+    // count once their transfer has ended.
     [[nodiscard]] u64 handedIn() const { return mAcknowledged + mOutbox.size(); }
     [[nodiscard]] u64 acknowledged() const { return mAcknowledged; }
 
@@ -69,6 +73,8 @@ private:
         // The cluster lets go of TIP just before its acknowledge.
         bool closing = false;
         bool stalls = false;
+        // It carries the outbox's first message, which is not repeated.
+        bool once = false;
     };
 
     void enqueue(Outgoing outgoing);
@@ -81,6 +87,7 @@ private:
     u16 disturb(u16 word);
     void accept(DecodedMessage message);
     void endTransfer();
+    void dropTransfer();
     void releaseTip();
     [[nodiscard]] bool acknowledgeIsDue() const;
 

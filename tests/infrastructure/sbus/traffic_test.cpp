@@ -136,6 +136,7 @@ TEST_F(Traffic, AMessageThatFitsNoFrameIsAcknowledgedButNotDelivered) {
     vehicle.settle();
 
     EXPECT_EQ(vehicle.link().acknowledged(), vehicle.link().handedIn());
+    EXPECT_EQ(vehicle.link().statistics().unacknowledgedMessages, 0U);
     EXPECT_THAT(takeLogicFrames(), IsEmpty());
     EXPECT_EQ(sbus::managerDiagnostics().receivedWrongIndex.value(), 4);
     EXPECT_EQ(sbus::managerDiagnostics().receivedWrongLength.value(), 3);
