@@ -36,3 +36,16 @@ function(hmi_add_benchmark name)
     add_dependencies(${name} board_root)
     add_dependencies(benchmarks ${name})
 endfunction()
+
+# hmi_add_fuzzer(<name> [LINKS <library>...])
+# One libFuzzer target of <name>.cpp; the target "fuzzers" builds them all. Only the fuzz build,
+# with clang, has them.
+function(hmi_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE stdc++ ${ARG_LINKS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+    add_dependencies(${name} board_root)
+    add_dependencies(fuzzers ${name})
+endfunction()
