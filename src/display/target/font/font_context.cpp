@@ -1,5 +1,6 @@
 #include "display/target/font/font_context.h"
 
+#include "display/target/font/linked_fonts.h"
 #include "display/target/font/shaper_callbacks.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "display/target/font/fontkit/fontkit.h"
-#include "display/target/font/linked_fonts.h"
 #include "display/target/font/shaped_text_cache.h"
 #include "display/target/font/shaperkit/shaperkit.h"
 

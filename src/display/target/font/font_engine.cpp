@@ -3,6 +3,7 @@
 #include "display/hmi_rt/gfx_error.h"
 #include "display/target/egl_context.h"
 #include "display/target/font/engine_context.h"
+#include "display/target/font/linked_fonts.h"
 #include "platform/mutex.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "display/target/font/font_context.h"
+#include "display/target/font/linked_fonts.h"
 #include "display/target/font/shaper_callbacks.h"
 #include "display/target/font/text_meter.h"
 
