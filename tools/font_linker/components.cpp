@@ -53,10 +53,12 @@ std::string characterMapOf(u32 character, u32 glyph) {
     constexpr u32 kSubtableOffset = 12;
     constexpr u32 kSubtableSize = 28;
     constexpr u32 kSegmentedFormat = 12;
+    constexpr u32 kWindowsPlatform = 3;
+    constexpr u32 kFullUnicodeEncoding = 10;
     // clang-format off
     const std::array<u32, 10> words = {
         pair(0, 1),                                        // version, subtables
-        pair(3, 10), kSubtableOffset,                      // platform and encoding
+        pair(kWindowsPlatform, kFullUnicodeEncoding), kSubtableOffset,
         pair(kSegmentedFormat, 0), kSubtableSize, 0, 1,    // ..., language, groups
         character, character, glyph};
     // clang-format on
