@@ -25,9 +25,10 @@ constexpr double sineSeries(double radians) {
     return sum;
 }
 
-// The first quadrant, up to where the sine can no longer be told from 1.
+// The first quadrant, up to where the sine can no longer be told from 1: the last step before 90
+// degrees.
 constexpr auto sintab = [] {
-    std::array<u16, 719> table{};
+    std::array<u16, 90 * kStepsPerDegree - 1> table{};
     for (std::size_t step = 0; step < table.size(); ++step) {
         const double radians = static_cast<double>(step) / kStepsPerDegree * std::numbers::pi / 180;
         const i32 halves = static_cast<i32>(sineSeries(radians) * kOne * 2);
