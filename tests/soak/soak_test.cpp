@@ -1,9 +1,10 @@
 // A seeded soak of the whole process. Minute after simulated minute the vehicle sends random
 // signals, in range and out of it, random texts and frames, presses buttons, turns the ignition,
-// changes the language and spoils words on the link. The last seconds of each minute are quiet: the
-// vehicle goes back to where it started, and the cluster must take every frame, the speedometer
-// must follow its signal, and the trace log, the render lists and the display must be clean. At the
-// end the heap and the video memory must be no larger than half-way through.
+// changes the language, spoils words on the link and upsets its transfers. The last seconds of each
+// minute are quiet: the vehicle goes back to where it started, and the cluster must take every
+// frame, the speedometer must follow its signal, and the trace log, the render lists and the
+// display must be clean. At the end the heap and the video memory must be no larger than half-way
+// through.
 //
 //     HMI_SOAK_MINUTES=480 HMI_SOAK_SEED=7 build/release/tests/soak_tests
 //
@@ -38,6 +39,7 @@ constexpr u32 kFullScaleSpeed = 2500;
 constexpr u32 kLastLanguage = 22;
 constexpr u32 kHighestNoise = 2; // percent of the words
 constexpr u32 kMostLinkFaults = 3;
+constexpr auto kLongestTipHold = 3s;
 constexpr int kDefaultMinutes = 3;
 constexpr int kProgressEvery = 10; // minutes
 
@@ -140,6 +142,20 @@ protected:
         return text;
     }
 
+    // Bad acknowledges, abandoned transfers, or the vehicle's hold on the transfer line.
+    void spoilLink() {
+        sim::LinkPeer& link = vehicle.link();
+        switch (below(3)) {
+        case 0: link.faults().refusals += 1 + below(kMostLinkFaults); break;
+        case 1: link.faults().stalls += 1 + below(kMostLinkFaults); break;
+        default:
+            link.setTipStuck(true);
+            vehicle.wait(someTime(kLongestTipHold));
+            link.setTipStuck(false);
+            break;
+        }
+    }
+
     void act() {
         switch (kActionWeights[mActions(mRandom)].first) {
         case Action::Number: {
@@ -185,10 +201,7 @@ protected:
             mNoisy = !mNoisy;
             vehicle.noise(mNoisy ? 1 + below(kHighestNoise) : 0, static_cast<u32>(mRandom()));
             break;
-        case Action::LinkFault:
-            (below(2) == 0 ? vehicle.link().faults().refusals : vehicle.link().faults().stalls) +=
-                1 + below(kMostLinkFaults);
-            break;
+        case Action::LinkFault: spoilLink(); break;
         }
     }
 
