@@ -28,6 +28,9 @@ constexpr u32 kOutputControlRunning = 0xFFFF; // both 12-bit fields 0xFF, the cl
 constexpr u16 kSyncModeDefault = 0x100;
 constexpr u8 kSyncEnableDefault = 3;
 
+// How often DrvWaitVsync looks whether a sync has passed.
+constexpr platform::Duration kSyncPollPeriod = 1ms;
+
 platform::InterruptId drv_isr_id = platform::kNoInterrupt;
 
 // Changed only with interrupts masked.
@@ -166,7 +169,7 @@ void DrvWaitVsync() {
     const bool anyOutputOn = drv_reg && (outputOn(0) || outputOn(1));
     const u32 syncsAtEntry = drv_sync;
     do {
-        platform::sleepFor(1ms);
+        platform::sleepFor(kSyncPollPeriod);
     } while (anyOutputOn && drv_sync == syncsAtEntry);
 }
 
