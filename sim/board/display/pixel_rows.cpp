@@ -16,9 +16,13 @@ constexpr u16 kChannelMask = 0x1F;
 constexpr int kGreenShift = 5;
 constexpr int kRedShift = 10;
 
+// Added before a division by 255, so that it rounds.
+constexpr u16 kHalfOf255 = 128;
+
 // (over * alpha + under * (255 - alpha)) / 255, rounded; exact for values up to 255.
 inline u16 mixChannel(u16 under, u16 over, u16 alpha) {
-    const auto sum = static_cast<u16>(over * alpha + under * static_cast<u16>(255 - alpha) + 128);
+    const auto sum = static_cast<u16>(
+        over * alpha + under * static_cast<u16>(gfx::kFullAlpha - alpha) + kHalfOf255);
     return static_cast<u16>(sum + (sum >> 8)) >> 8;
 }
 

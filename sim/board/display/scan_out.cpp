@@ -29,9 +29,11 @@ inline u32 toArgb(u32 pixel) { return pixel; }
 // Two channels at a time, each rounded like a division by 255.
 inline u32 mix(u32 under, u32 over, u32 alpha) {
     constexpr u32 kLanes = 0x00FF00FF;
+    constexpr u32 kHalfOf255InEachLane = 0x00800080;
     const auto lanes = [&](int shift) {
         const u32 sum = (over >> shift & kLanes) * alpha +
-                        (under >> shift & kLanes) * (gfx::kFullAlpha - alpha) + 0x00800080;
+                        (under >> shift & kLanes) * (gfx::kFullAlpha - alpha) +
+                        kHalfOf255InEachLane;
         return ((sum + (sum >> 8 & kLanes)) >> 8 & kLanes) << shift;
     };
     return (lanes(0) | lanes(8)) & kRgbMask;
