@@ -17,7 +17,8 @@ constexpr u32 kOpaque = 0xFF000000;
 
 // To 0xAARRGGBB. A five-bit channel repeats its top bits, so that 31 becomes 255.
 inline u32 toArgb(u16 pixel) {
-    const u32 high = (pixel & 0x7C00U) << 9 | (pixel & 0x03E0U) << 6 | (pixel & 0x001FU) << 3;
+    const u32 high = (pixel & gfx::kRedBits) << 9 | (pixel & gfx::kGreenBits) << 6 |
+                     (pixel & gfx::kBlueBits) << 3;
     return high | (high >> 5 & 0x070707) | ((pixel & gfx::kOpaqueBit) != 0 ? kOpaque : 0);
 }
 

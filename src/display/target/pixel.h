@@ -11,12 +11,16 @@ namespace gfx {
 using Pixel = u16;
 
 inline constexpr Pixel kOpaqueBit = 0x8000;
+inline constexpr Pixel kRedBits = 0x7C00;
+inline constexpr Pixel kGreenBits = 0x03E0;
+inline constexpr Pixel kBlueBits = 0x001F;
 inline constexpr u32 kPixelBytes = sizeof(Pixel);
 inline constexpr u8 kFullAlpha = 255;
 
 // The top five bits of each channel of 0x00RRGGBB.
 constexpr Pixel toRgb555(u32 rgb) {
-    return static_cast<Pixel>(((rgb >> 9) & 0x7C00) | ((rgb >> 6) & 0x03E0) | ((rgb & 0xF8) >> 3));
+    return static_cast<Pixel>(((rgb >> 9) & kRedBits) | ((rgb >> 6) & kGreenBits) |
+                              ((rgb >> 3) & kBlueBits));
 }
 
 constexpr Pixel toPixel(u32 rgb) { return kOpaqueBit | toRgb555(rgb); }
