@@ -179,11 +179,14 @@ void bottomArea(Deck deck) {
     constexpr Field kCaption = field("PopupBottom");
     constexpr int kJoint = lhs::kMiddle - 14;
     constexpr int kGap = 8;
+    // Right to left, the mark and its caption trade sides, as the options' marks do.
     const Group captioned = deck.card(WarningBottom::OkWithText);
-    okMark(captioned, {kJoint - kOkWidth / 2, kBottom.y});
-    captioned.text("lhs_wrn_bottom_text",
-                   lineBox(kCaption, {kJoint + kGap + kCaption.width / 2, kBottom.y}),
-                   {.size = kCaption.size, .colour = theme::kTextSecondary, .align = Align::Left});
+    okMark(mirrored(captioned, 2 * (lhs::kMiddle - kJoint) + kOkWidth),
+           {kJoint - kOkWidth / 2, kBottom.y});
+    mirrored(captioned, 2 * (lhs::kMiddle - kJoint - kGap) - kCaption.width)
+        .text("lhs_wrn_bottom_text",
+              lineBox(kCaption, {kJoint + kGap + kCaption.width / 2, kBottom.y}),
+              {.size = kCaption.size, .colour = theme::kTextSecondary, .align = Align::Reading});
 }
 
 } // namespace
