@@ -3,8 +3,9 @@
 // frames, each followed by a pause. Afterwards the cluster must still answer and every render list
 // must have been sound.
 //
-// An input is frames, each a byte that picks the frame among those the vehicle sends, then its
-// bytes, then a byte for the pause after it in steps of 2 ms.
+// An input is frames, each a byte that picks the frame among those the vehicle sends, a count and
+// that many of its first bytes (the rest are 0), and a byte for the pause after it in steps of 2
+// ms.
 
 #include "fuzz/support/fuzz_board.h"
 #include "fuzz/support/vehicle_frames.h"
@@ -62,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     fuzzing::InputReader input({data, size});
     for (std::size_t count = 0; count < kMostFrames && !input.empty(); ++count) {
         const SbusFrameId id = frames[input.byte() % frames.size()];
-        if (!vehicle->frame(id, input.bytes(nw_sil_frame_length(id)))) {
+        const std::size_t length = nw_sil_frame_length(id);
+        std::vector<u8> bytes = input.bytes(std::min<std::size_t>(input.byte(), length));
+        bytes.resize(length);
+        if (!vehicle->frame(id, bytes)) {
             std::fprintf(stderr, "the cluster did not acknowledge frame 0x%04X\n", id);
             std::abort();
         }
