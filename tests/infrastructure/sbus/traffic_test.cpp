@@ -142,4 +142,13 @@ TEST_F(Traffic, AMessageThatFitsNoFrameIsAcknowledgedButNotDelivered) {
     EXPECT_EQ(sbus::managerDiagnostics().receivedWrongLength.value(), 3);
 }
 
+TEST_F(Traffic, WordsThatTheClusterRefusesHoldUpNoFrameBehindThem) {
+    bringLinkUp();
+    vehicle.link().sendMessage({0});
+    vehicle.link().sendMessage({4, 0x020D, 0, 0xBAD});
+    ASSERT_TRUE(vehicle.set(Signal::u8compass_value, 5));
+    EXPECT_THAT(takeLogicFrames(), ElementsAre("vehicle 0x400C 05"));
+    EXPECT_EQ(vehicle.link().statistics().unacknowledgedMessages, 2U);
+}
+
 } // namespace
