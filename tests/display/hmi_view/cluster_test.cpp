@@ -2,6 +2,7 @@
 #include "display/hmi_view/cluster/cluster_texts.h"
 #include "display/hmi_view/cluster/gauges.h"
 #include "display/hmi_view/cluster/gear_indicator.h"
+#include "display/hmi_view/cluster/hm_gfx_welcome.h"
 #include "display/hmi_view/cluster/telltales.h"
 #include "display/target/driver_layers.h"
 #include "platform/logic_queue_name.h"
@@ -13,6 +14,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum HmiLogicMessageType;
+
+// A queue that copies the length of a logic message, and not only the head that its count gives,
+// must find all of it in what the welcome posts.
+static_assert(sizeof(WelcomeMessage) == 20);
 
 class Startup : public ViewFixture {
 protected:
@@ -60,6 +65,18 @@ TEST_F(Startup, TheGoComesOnceAndTheMarkWithEveryIntro) {
     HmiViewStartupSet({.step = StartupStep::RevealAnimated, .animated = false});
     wait();
     EXPECT_THAT(messages(), ElementsAre(WelcomeMark));
+}
+
+TEST_F(Startup, ShutdownLetsGoOfTheOdometer) {
+    HmiViewOdometerSet({.value = {L"1234"}, .units = {L"km"}});
+    wait();
+    EXPECT_EQ(text(L"odometer_text"), L"1234");
+
+    HmiGfxShutdown();
+    initialise();
+    HmiViewOdometerSet({.value = {L"5678"}, .units = {L"km"}});
+    wait();
+    EXPECT_EQ(text(L"odometer_text"), L"1234") << "the texts no longer play together";
 }
 
 TEST_F(Startup, ARequestWaitsUntilBothBlockingScreensAreOff) {

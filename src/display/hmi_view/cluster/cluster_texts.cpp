@@ -52,6 +52,8 @@ void HmiViewOdometerSet(const OdometerText& odometer) {
     mOdometerComposite.start();
 }
 
+void HmiViewOdometerClear() { mOdometerComposite.clear(); }
+
 void HmiViewOdometerShow(bool shown) { Cluster_RV2.odometer.showIf(shown); }
 
 void HmiViewOatSet(const OutsideTemperatureText& temperature) {

@@ -28,6 +28,8 @@ struct tDriveModeView {
 
 void HmiViewOdometerSet(const OdometerText& odometer);
 void HmiViewOdometerShow(bool shown);
+// Lets go of the odometer's three texts once the player has stopped.
+void HmiViewOdometerClear();
 void HmiViewOatSet(const OutsideTemperatureText& temperature);
 void HmiViewCompassSet(TextView heading);
 void HmiViewDriveModeSet(const tDriveModeView& mode);

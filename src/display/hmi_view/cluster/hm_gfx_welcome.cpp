@@ -11,7 +11,7 @@ namespace {
 std::atomic<OsId> HmiLogicQID = kOsInvalidId;
 
 void post(HmiLogicMessageType type) {
-    const OsMessageHeader message{.type = static_cast<u32>(type), .wordCount = 0};
+    const WelcomeMessage message{.header = {.type = static_cast<u32>(type), .wordCount = 0}};
     os_message_queue_send(HmiLogicQID, &message);
 }
 

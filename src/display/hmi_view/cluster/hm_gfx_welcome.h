@@ -3,6 +3,9 @@
 #pragma once
 
 #include "display/hmi_view/view_animation/hm_gfx_event_animation.h"
+#include "platform/os.h"
+
+#include <array>
 
 class cHM_Gfx_Welcome final : public cHM_ViewAnimationListener, public cHM_ConfigurableAnimation {
 public:
@@ -23,6 +26,13 @@ private:
     const i32 mLastFrame;
     const u64 mFrameMs;
     bool mGoSent = false;
+};
+
+// What the welcome posts: its type and four zero words. The count word is 0, so a queue that copies
+// only what the count gives takes the head, and one that copies the whole message finds it there.
+struct WelcomeMessage {
+    OsMessageHeader header;
+    std::array<u32, 3> zeros{};
 };
 
 // Finds the queue that the messages go to.

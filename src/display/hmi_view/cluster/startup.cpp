@@ -1,6 +1,7 @@
 #include "display/hmi_view/cluster/startup.h"
 
 #include "display/hmi_view/cluster/cluster_layout.h"
+#include "display/hmi_view/cluster/cluster_texts.h"
 #include "display/hmi_view/cluster/cluster_view.h"
 #include "display/hmi_view/cluster/gear_indicator.h"
 #include "display/hmi_view/cluster/hm_gfx_welcome.h"
@@ -87,7 +88,10 @@ void HmiGfxInit() {
 
 void HmiGfxDisplayOn() { HmiViewDisplayOn(); }
 
-void HmiGfxShutdown() { HmiViewPlayerShutdown(); }
+void HmiGfxShutdown() {
+    HmiViewPlayerShutdown();
+    HmiViewOdometerClear();
+}
 
 void HmiViewStartupSet(const tStartupRequest& request) {
     lastRequest = request;
