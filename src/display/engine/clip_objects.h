@@ -1,7 +1,7 @@
-// Clip objects, which show their children through a window. The window's size comes from the
-// clip's record; its corner follows the lower left corner of the children, and the offsets scroll
-// the children behind it. Each function takes the clip's row in hmi_dobjs. For the thread that
-// drives the engine. For the thread that drives the engine.
+// Clip objects, which show their children through a window. The window's size comes from the clip's
+// record; its corner follows the lower left corner of the children, and the offsets scroll the
+// children behind it. Each function takes the clip's row in hmi_dobjs. For the thread that drives
+// the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

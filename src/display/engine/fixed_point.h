@@ -1,6 +1,6 @@
 // The engine's numbers: signed 32-bit fixed point with 14 fraction bits. Results are exact to the
 // bit, since bounds, damage and drawing must all round alike; overflow wraps. Nothing here keeps
-// state, so any thread may use it. Nothing here keeps state, so any thread may use it.
+// state, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

@@ -1,5 +1,5 @@
 // Finding a row by its wide name in a sorted table. Nothing here keeps state, so any thread may use
-// it. Nothing here keeps state, so any thread may use it.
+// it.
 #pragma once
 
 #include "display/engine/design_tables.h"

@@ -1,5 +1,5 @@
 // All that the render target offers to the engine. Graphics thread only, unless a header says
-// otherwise. Graphics thread only, unless a header says otherwise.
+// otherwise.
 #pragma once
 
 #include "display/target/egl_bitmap.h"

@@ -1,5 +1,5 @@
 // Stepping through a menu that wraps at its ends and leaves out what the vehicle lacks. Nothing
-// here keeps state, so any thread may use it. Nothing here keeps state, so any thread may use it.
+// here keeps state, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

@@ -1,6 +1,5 @@
 // Turns an object's draw attributes into settings of the graphics context. Like all of the device
-// layer, for the thread that drives the engine. Like all of the device layer, for the thread that
-// drives the engine.
+// layer, for the thread that drives the engine.
 //
 // The design's y points up and the device's down. `top` is the design y of the device's first row,
 // so that either y is `top` less the other.

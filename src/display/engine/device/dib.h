@@ -1,7 +1,6 @@
 // Turns pixel data into device bitmaps, by way of the descriptors that the render target reads.
 // Whatever fails for lack of memory is reported, and gives an empty or null result. Like all of the
-// device layer, for the thread that drives the engine. Like all of the device layer, for the thread
-// that drives the engine.
+// device layer, for the thread that drives the engine.
 #pragma once
 
 #include "display/engine/design_tables.h"

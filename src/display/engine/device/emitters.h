@@ -1,7 +1,6 @@
 // Writes the packets of lines, polygons and rectangles into the current render list, in device
 // coordinates and with the context's colours, alpha, line width and clip. Like all of the device
-// layer, for the thread that drives the engine. Like all of the device layer, for the thread that
-// drives the engine.
+// layer, for the thread that drives the engine.
 //
 // Each gives 0 when the shape was drawn or is invisible, and -1 when the list is full or the
 // context has no layer.

@@ -1,7 +1,6 @@
 // Where the engine's poll asks for events. The cluster has no input device or timer on this side:
 // everything reaches it as routed values, so each hook answers that nothing happened. Like all of
-// the device layer, for the thread that drives the engine. Like all of the device layer, for the
-// thread that drives the engine.
+// the device layer, for the thread that drives the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

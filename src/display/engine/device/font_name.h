@@ -1,5 +1,5 @@
 // Reads X logical font descriptions, such as "-foundry-family-medium-r-normal--*-240-...". Nothing
-// here keeps state, so any thread may use it. Nothing here keeps state, so any thread may use it.
+// here keeps state, so any thread may use it.
 #pragma once
 
 #include "platform/types.h"

@@ -1,6 +1,5 @@
 // Opens the design's fonts by their X logical font descriptions. Like all of the device layer, for
-// the thread that drives the engine. Like all of the device layer, for the thread that drives the
-// engine.
+// the thread that drives the engine.
 #pragma once
 
 #include "display/engine/device/font_name.h"

@@ -1,6 +1,5 @@
 // Draws rasters, and makes and frees their device bitmaps. Like all of the device layer, for the
-// thread that drives the engine. Like all of the device layer, for the thread that drives the
-// engine.
+// thread that drives the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

@@ -1,5 +1,5 @@
 // Formatted messages for the engine's error reporter. Like all of the device layer, for the thread
-// that drives the engine. Like all of the device layer, for the thread that drives the engine.
+// that drives the engine.
 #pragma once
 
 #include "display/engine/utilities.h"

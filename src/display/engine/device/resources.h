@@ -1,6 +1,5 @@
 // What the device layer prepares when a design starts, and frees when it is closed. Like all of the
-// device layer, for the thread that drives the engine. Like all of the device layer, for the thread
-// that drives the engine.
+// device layer, for the thread that drives the engine.
 #pragma once
 
 #include "display/engine/design_tables.h"

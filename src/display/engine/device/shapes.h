@@ -1,6 +1,5 @@
 // Draws the design's vector shapes, given in object coordinates, into the current frame. Like all
-// of the device layer, for the thread that drives the engine. Like all of the device layer, for the
-// thread that drives the engine.
+// of the device layer, for the thread that drives the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

@@ -1,6 +1,6 @@
 // Measures and draws lines of text. Both work on the shaped glyphs, so joined, ligated and
 // reordered scripts measure as they are drawn. Like all of the device layer, for the thread that
-// drives the engine. Like all of the device layer, for the thread that drives the engine.
+// drives the engine.
 #pragma once
 
 #include "display/engine/draw_attributes.h"

@@ -1,5 +1,5 @@
 // Changes the text of a text-I/O object. A result of true means that it must be laid out again. For
-// the thread that drives the engine. For the thread that drives the engine.
+// the thread that drives the engine.
 #pragma once
 
 #include "display/engine/text_io/text_field.h"

@@ -1,5 +1,5 @@
 // A number with its unit, as the trip and fuel pages show it. Nothing here keeps state, so any
-// thread may use it. Nothing here keeps state, so any thread may use it.
+// thread may use it.
 #pragma once
 
 #include "display/hmi_view/wide_text.h"

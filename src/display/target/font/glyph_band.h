@@ -1,5 +1,5 @@
 // One font's strip of the font texture, and the packer that finds room in it. Graphics thread only,
-// under a FontLock. Graphics thread only, under a FontLock.
+// under a FontLock.
 //
 // The band list holds the glyphs in the order of their columns, with empty entries between them.
 // The band is filled from left to right as a ring, so the oldest glyphs are overwritten first. A

@@ -1,7 +1,6 @@
 // Remembers the glyphs of the texts that went through the shaper most recently. A text on screen is
 // laid out again for every measurement and redraw, and the shaper is slow and allocates. Each font
-// context has one, and like the context it is for one thread at a time. Each font context has one,
-// and like the context it is for one thread at a time.
+// context has one, and like the context it is for one thread at a time.
 #pragma once
 
 #include "display/target/font/shaperkit/shaperkit.h"

@@ -1,5 +1,5 @@
 // The frames of the engineering test pages. They take no part in the initial state. Logic task
-// only. Logic task only.
+// only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

@@ -1,5 +1,5 @@
 // The frames of the infotainment unit itself, of route guidance and of the list browser. Logic task
-// only. Logic task only.
+// only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

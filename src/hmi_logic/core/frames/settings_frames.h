@@ -1,5 +1,5 @@
 // The frames of the settings, the settings menu's configuration and its information pages. Logic
-// task only. Logic task only.
+// task only.
 #pragma once
 
 #include "infrastructure/sbus/frames.h"

@@ -1,5 +1,5 @@
 // Bounded access to font data, whose integers are big-endian. Nothing here keeps state, so any
-// thread may use it. Nothing here keeps state, so any thread may use it.
+// thread may use it.
 #pragma once
 
 #include "platform/types.h"

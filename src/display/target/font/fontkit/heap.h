@@ -1,7 +1,6 @@
 // The rasterizer kit's heap: it takes memory from the process as needed, up to a fixed limit, so
 // that no font file can make the rasterizer grow without bound. Each rasterizer state has one, and
-// like the state it is for one thread at a time. Each rasterizer state has one, and like the state
-// it is for one thread at a time.
+// like the state it is for one thread at a time.
 #pragma once
 
 #include <cstddef>

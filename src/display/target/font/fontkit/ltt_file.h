@@ -1,6 +1,6 @@
 // The description at the start of a linked font (.ltt), and its reader. A linked font is a virtual
 // font made of several TrueType fonts, its components, which share one space of glyph ids. Nothing
-// here keeps state, so any thread may use it. Nothing here keeps state, so any thread may use it.
+// here keeps state, so any thread may use it.
 //
 // The file is a header record, one record for each component, and then binary data at offsets that
 // the records name. A record is lines of text: a few in a fixed order, then "key=value" lines in
