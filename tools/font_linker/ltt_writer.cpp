@@ -51,16 +51,11 @@ std::string writeLinkedFont(const std::string& name, const std::vector<Component
     const std::size_t dataOffset = kLttLongHeaderSize + components.size() * kLttRecordSize;
     std::string records = headerRecord(name, components.size());
     std::string data;
-    u32 glyphs = 0;
     for (const Component& component : components) {
         records += componentRecord(component, dataOffset + data.size());
         if (component.fileName.empty()) {
             data += component.data;
         }
-        glyphs += component.glyphCount;
-    }
-    if (glyphs > kLttMaxGlyphs) {
-        throw std::length_error("the components of " + name + " have too many glyphs");
     }
     return records + data;
 }

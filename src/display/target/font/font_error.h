@@ -22,7 +22,6 @@ enum class FontError : int {
     BadNameCount = 445,
     UnknownVersion = 446,
     BadGroupTypesOffset = 447,
-    TooManyGlyphs = 448, // the components do not fit 16-bit glyph ids
     NotALinkedFont = 505,
     NoCallbackData = 521,
     AddressInFile = 522, // a file says that a component lies at a memory address

@@ -160,9 +160,6 @@ FontError loadLinkedFont(FontKitState& state, FontBytes data, std::string_view l
             }
             return error;
         }
-        if (glyphBase + static_cast<u32>(component.font->face->num_glyphs) > kLttMaxGlyphs) {
-            return FontError::TooManyGlyphs;
-        }
         font.components.push_back(std::move(component));
         glyphBase += described.glyphCount + described.extraGlyphCount;
     }

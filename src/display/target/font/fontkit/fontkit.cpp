@@ -125,7 +125,6 @@ const char* fontkit_file_error_text(FontError error) {
     case FontError::BadGroupTypesOffset:
     case FontError::AddressInFile:
     case FontError::NoCallbackData: return "is not a linked font that can be used";
-    case FontError::TooManyGlyphs: return "has more glyphs than a linked font can hold";
     case FontError::OutOfMemory: return "does not fit in the font memory";
     case FontError::NameTooLong: return "has too long a name";
     default: return "cannot be loaded";

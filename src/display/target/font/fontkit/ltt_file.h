@@ -23,9 +23,6 @@ inline constexpr u16 kLttLatestVersion = 7;
 inline constexpr std::size_t kLttRecordSize = 512;
 inline constexpr std::size_t kLttLongHeaderSize = 1024; // in the latest version
 
-// Ids from here on have meanings of their own.
-inline constexpr u32 kLttMaxGlyphs = 0xFFFE;
-
 // Which characters a component may have: a bit for each block of 1,024 code points, in a low and a
 // high word for each of the planes 0, 1, 2 and 14.
 using LttCoverage = std::array<u32, 8>;

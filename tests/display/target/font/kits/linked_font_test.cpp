@@ -164,8 +164,6 @@ TEST_F(LinkedFont, BadFilesAreRefusedWithNothingLeft) {
         {"missing file", header(2) + good + component("targetdirectory=/no"),
          FontError::CannotOpenFile},
         {"itself as component", header(1) + component(""), FontError::BadFontData},
-        {"glyph ids", header(2) + component("targetdirectory=.", "1\n0", "65000\n0") + good,
-         FontError::TooManyGlyphs},
     };
     for (const auto& [what, content, error] : cases) {
         EXPECT_EQ(load(content), error) << what;
@@ -229,6 +227,20 @@ TEST_F(LinkedFont, CoverageChoosesTheComponentAndItsBaseIsAdded) {
         EXPECT_EQ(fontkit_linked_char_lookup(*mKit, outside), 0);
         EXPECT_EQ(fontkit_get_error(*mKit), FontError::BadGlyphId);
     }
+}
+
+TEST_F(LinkedFont, GlyphIdsAreKeptToSixteenBits) {
+    ASSERT_EQ(loadAndSelect("/fonts/latin.ttf", {}), FontError::None);
+    const u16 latin = fontkit_glyph_of_char(*mKit, U'A');
+    const u16 cyrillic = fontkit_glyph_of_char(*mKit, U'Ж');
+
+    // The first component's counts carry the second one's base to 66,000, which wraps to 464.
+    ASSERT_EQ(load(header(2) + component("targetdirectory=.", "1\n0", "65000\n1000") +
+                   component("targetdirectory=.")),
+              FontError::None);
+    EXPECT_EQ(fontkit_glyph_of_char(*mKit, U'A'), latin);
+    EXPECT_EQ(fontkit_glyph_of_char(*mKit, U'Ж'), 464 + cyrillic);
+    EXPECT_EQ(fontkit_get_font_metrics(*mKit)->glyphBase, 464);
 }
 
 TEST_F(LinkedFont, ImageMayNameAnAddressAndAskForBoldOrItalic) {
