@@ -1,3 +1,5 @@
+#include "infrastructure/pelm/self_test/flash_layout.h"
+#include "infrastructure/pelm/self_test/flash_reader.h"
 #include "infrastructure/pelm/self_test/rom_test.h"
 #include "platform/clock.h"
 #include "tests/support/flash_copy.h"
@@ -22,6 +24,28 @@ std::optional<u32> runRomTest(std::string& said) {
     return failed;
 }
 
+// Makes the start-up part of the boot image that holds `damage` add up to 0 again, as the image's
+// builder sealed it, so that the damage is found only past that part.
+void resealStartupPart(std::string& flash, std::size_t damage) {
+    std::size_t image = 0;
+    for (const u32 offset : selftest::kBootImageOffsets) {
+        if (offset <= damage) {
+            image = offset;
+        }
+    }
+    const std::span words(reinterpret_cast<const u8*>(flash.data()), flash.size());
+    const std::size_t checksumAt =
+        image + selftest::wordAt(words, image + selftest::kStartupSizeAt) - 4;
+    u32 sum = 0;
+    for (std::size_t at = image; at < checksumAt; at += 4) {
+        sum += selftest::wordAt(words, at);
+    }
+    const u32 checksum = 0U - sum;
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        flash[checksumAt + byte] = static_cast<char>(checksum >> (8 * byte));
+    }
+}
+
 TEST(RomTest, FailsExactlyTheRegionThatIsDamagedAndSaysWhy) {
     FlashCopy flash;
     const std::string sound = flash.bytes;
@@ -31,6 +55,7 @@ TEST(RomTest, FailsExactlyTheRegionThatIsDamagedAndSaysWhy) {
         std::string_view bytes;
         u32 failed;
         const char* said;
+        bool resealed = false; // the start-up part's checksum is made to hold again
     } cases[] = {
         {"outside every image", 0x1000, "x", 0b000, ""},
         {"signature", 0x020000, "x", 0b001, "0x020000 has a damaged header"},
@@ -40,16 +65,19 @@ TEST(RomTest, FailsExactlyTheRegionThatIsDamagedAndSaysWhy) {
         {"checksum", 0x251FFF, "x", 0b010, "0x220000 fails its checksum"},
         {"start-up size of 0", 0x020020, {"\0\0\0\0", 4}, 0b001, "0x020000 has a damaged header"},
         {"stored size beyond the device", 0x220024, "\xFC\xFF\xFF\xFF", 0b010,
-         "0x220000 fails its checksum"},
+         "0x220000 is cut short", true},
         {"file system's signature", 0x400005, "x", 0b100, "0x400000 has a damaged header"},
         {"file system's last byte", 0x427FFF, "x", 0b100, "0x400000 fails its checksum"},
         {"image size of 0", 0x400008, {"\0\0\0\0", 4}, 0b100, "0x400000 has a damaged header"},
         {"image size beyond the device", 0x400008, "\x01\x01\x01\x01", 0b100,
          "0x400000 is cut short"},
     };
-    for (const auto& [damage, offset, bytes, failed, why] : cases) {
+    for (const auto& [damage, offset, bytes, failed, why, resealed] : cases) {
         flash.bytes = sound;
         flash.bytes.replace(offset, bytes.size(), bytes);
+        if (resealed) {
+            resealStartupPart(flash.bytes, offset);
+        }
         flash.install();
         std::string said;
         EXPECT_EQ(runRomTest(said), failed) << damage;
