@@ -217,6 +217,26 @@ TEST_F(PhoneTest, KeepsARingingCallInViewWhenAnotherEnds) {
     EXPECT_FALSE(isPopupShown());
 }
 
+TEST_F(PhoneTest, BlocksTheButtonsOnlyWhileACallEndedPopupSaysSo) {
+    vehicle.respond(true);
+    startInCall();
+    setCaller(Secondary, "Priya");
+    setPhone(SecondRinging, 2);
+    setPhone(Ringing, 1);
+    EXPECT_EQ(texts().front(), L"Incoming call") << "no call-ended popup over the ringing call";
+    pressRightPad(Ok);
+    EXPECT_EQ(sent(Signal::PhoneIncomingCallCmd), Values{0});
+    pressRightPad(Down);
+    EXPECT_EQ(selected(), L"Hold call") << "well inside 3 s of the end of the first call";
+
+    setPhone(Idle, 0);
+    pressRightPad(Left);
+    EXPECT_EQ(texts(), Texts{L"Call ended"});
+    wait(3s);
+    pressRightPad(Left);
+    EXPECT_TRUE(isMenuShown());
+}
+
 TEST_F(PhoneTest, NamesACallerFromTheStartAndLeavesTheAnswerToTheDriver) {
     setCaller(Primary, "Alex");
     setPhone(Ringing, 0);

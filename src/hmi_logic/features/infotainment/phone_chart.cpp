@@ -234,8 +234,8 @@ void PhnSetConferenceState(u8 callCount) {
     if (callCount == 0) {
         bPhnConferenceCallFlag = false;
     }
-    if (ended && state.area != Area::Hidden) {
-        PhnShowCallEndedPopup(bPhnLastCallConferenceFlag);
+    // The buttons are held back only while the popup is there to say why.
+    if (ended && state.area != Area::Hidden && PhnShowCallEndedPopup(bPhnLastCallConferenceFlag)) {
         HmiTimeoutStart(HmiTimeoutId::CallEndedPopup, kCallEndedPopupMs);
         state.buttonsBlocked = true;
     }

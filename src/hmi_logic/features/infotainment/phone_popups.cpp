@@ -61,12 +61,14 @@ void PhnShowDialPopup() {
     }
 }
 
-void PhnShowCallEndedPopup(bool conference) {
-    if (claimPlace(PhonePopup::CallEnded)) {
-        tInfoPopup popup{.headline = HmiTextGet(Text::PhoneCallEnded)};
-        popup.lines[0] = HmiTextGet(conference ? Text::PhoneConference : Text::Blank);
-        HmiViewInfoPopupLinesShow(popup);
+bool PhnShowCallEndedPopup(bool conference) {
+    if (!claimPlace(PhonePopup::CallEnded)) {
+        return false;
     }
+    tInfoPopup popup{.headline = HmiTextGet(Text::PhoneCallEnded)};
+    popup.lines[0] = HmiTextGet(conference ? Text::PhoneConference : Text::Blank);
+    HmiViewInfoPopupLinesShow(popup);
+    return true;
 }
 
 void infotainment::hideIfShown(PhonePopup popup) {

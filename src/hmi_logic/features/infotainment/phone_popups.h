@@ -16,7 +16,8 @@ void PhnHidePopup();
 
 void PhnShowWaitPopup();
 void PhnShowDialPopup();
-void PhnShowCallEndedPopup(bool conference);
+// Whether it went up: over a ringing call it does not.
+[[nodiscard]] bool PhnShowCallEndedPopup(bool conference);
 
 namespace infotainment {
 
