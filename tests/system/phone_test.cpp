@@ -237,6 +237,21 @@ TEST_F(PhoneTest, BlocksTheButtonsOnlyWhileACallEndedPopupSaysSo) {
     EXPECT_TRUE(isMenuShown());
 }
 
+TEST_F(PhoneTest, FreesTheButtonsWhenARingingCallCoversTheCallEndedPopup) {
+    vehicle.respond(true);
+    startInCall();
+    setPhone(Idle, 0);
+    EXPECT_EQ(texts(), Texts{L"Call ended"});
+
+    setCaller(Primary, "Priya");
+    setPhone(Ringing, 1);
+    pressRightPad(Ok);
+    EXPECT_EQ(sent(Signal::PhoneIncomingCallCmd), Values{0});
+    setPhone(InCall, 1);
+    pressRightPad(Down);
+    EXPECT_EQ(selected(), L"Hold call") << "well inside 3 s of the end of the first call";
+}
+
 TEST_F(PhoneTest, NamesACallerFromTheStartAndLeavesTheAnswerToTheDriver) {
     setCaller(Primary, "Alex");
     setPhone(Ringing, 0);

@@ -181,7 +181,7 @@ void hmi_phone_model_gateway() { chart.gateway(); }
 void hmi_phone_model_event(PhoneEvent event) { chart.broadcast(event); }
 
 void hmi_phone_model_button_event(Button button, ButtonAction action) {
-    if (!state.buttonsBlocked) {
+    if (!state.buttonsBlocked || !isShown(PhonePopup::CallEnded)) {
         chart.broadcast(buttonEvent(kStandardButtons<PhoneEvent>, button, action));
     }
 }

@@ -71,6 +71,8 @@ bool PhnShowCallEndedPopup(bool conference) {
     return true;
 }
 
+bool infotainment::isShown(PhonePopup popup) { return lastShown == popup; }
+
 void infotainment::hideIfShown(PhonePopup popup) {
     if (lastShown == popup && !hmi_ent_model_has_content() && !hmi_nav_model_has_content()) {
         PhnHidePopup();

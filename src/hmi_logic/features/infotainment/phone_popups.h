@@ -24,5 +24,7 @@ namespace infotainment {
 enum class PhonePopup : u8 { None, IncomingCall, Wait, Dialling, CallEnded };
 
 void hideIfShown(PhonePopup popup);
+// Whether it is still the popup there: a ringing call's popup may have taken its place.
+bool isShown(PhonePopup popup);
 
 } // namespace infotainment
