@@ -88,17 +88,28 @@ void offerFallbackChoice() {
     }
 }
 
-// One warning is shown only while the traffic-sign menu is open.
-void setTsrMenuOpen(bool open) {
-    const bool isTsrMenu = currentMenu == &stStgMenuTrafficSigns;
-    tsrMenuOpen = isTsrMenu && open;
-    if (isTsrMenu) {
+bool isTsrMenuCurrent() { return currentMenu == &stStgMenuTrafficSigns; }
+
+// One warning is shown only while the traffic-sign menu is current, however it became so.
+void setCurrentMenu(const tStgMenu* menu) {
+    currentMenu = menu;
+    tsrMenuOpen = isTsrMenuCurrent();
+}
+
+// The warnings see the driver go out of the traffic-sign menu or into it at once.
+void stg_LeaveMenu() {
+    if (isTsrMenuCurrent()) {
+        tsrMenuOpen = false;
         hmi_system_model_event(SystemEvent::Reevaluate);
     }
 }
 
-void stg_EnterMenu() { setTsrMenuOpen(true); }
-void stg_LeaveMenu() { setTsrMenuOpen(false); }
+void stg_EnterMenu() {
+    tsrMenuOpen = isTsrMenuCurrent();
+    if (tsrMenuOpen) {
+        hmi_system_model_event(SystemEvent::Reevaluate);
+    }
+}
 
 void markValue(SettingsRow& row, const tStgMenuItem& item) {
     const u8 status = item.record->status();
@@ -170,7 +181,7 @@ bool stg_GetResumeLastMenu() { return resumeLastMenu; }
 
 void stg_OpenMenu() {
     const MenuPlace place = resumeLastMenu ? stg_RestoreLastPage() : MenuPlace{stStgMenuRoot};
-    currentMenu = place.menu;
+    setCurrentMenu(place.menu);
     stStgMenuLastItem = place.itemData;
     stg_BuildVisibleItems();
     startAtTop();
@@ -234,7 +245,7 @@ void stg_SelectCurrentItem() {
 void stg_EnterSubmenu() {
     stg_LeaveMenu();
     if (const tStgMenuItem* item = currentItem(); item != nullptr && item->submenu != nullptr) {
-        currentMenu = item->submenu;
+        setCurrentMenu(item->submenu);
         stg_BuildVisibleItems();
         startAtTop();
         if (visibleItems.empty()) {
@@ -252,7 +263,7 @@ void stg_OpenParentMenu() {
     stg_LeaveMenu();
     do {
         const tStgMenu* parent = parentOf(*currentMenu);
-        currentMenu = parent != nullptr ? parent : stStgMenuRoot;
+        setCurrentMenu(parent != nullptr ? parent : stStgMenuRoot);
         stg_BuildVisibleItems();
     } while (visibleItems.empty() && !stg_IsAtRootMenu());
     if (countHasChanged()) {

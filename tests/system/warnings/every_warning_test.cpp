@@ -1,5 +1,6 @@
 // Raises each warning over the wire, sees its popup on the panel, and sees it go.
 #include "design/theme.h"
+#include "hmi_logic/core/page_memory.h"
 #include "hmi_logic/warnings/warning_table.h"
 #include "tests/system/settings/settings_fixture.h"
 #include "tests/system/warnings/warning_test.h"
@@ -225,6 +226,20 @@ TEST_F(TrafficSignWarning, ComesOnlyOverItsMenuAndAfterAllOthers) {
     EXPECT_EQ(edgeColour(), WarningBackground::Grey);
     wait(4s);
     EXPECT_EQ(headline(), L"Traffic signs");
+}
+
+// The remembered traffic-sign page opens straight into that menu, and Left shows its list.
+TEST_F(TrafficSignWarning, ComesOverItsMenuReachedByTheRememberedPage) {
+    set({{Signal::u8LastActiveScreenStatus, static_cast<u32>(LeftPage::DriverAssist)},
+         {Signal::u8LastDriverPageStatus, 1}});
+    start();
+    pressLeftPad(Button::Left);
+    EXPECT_EQ(headline(), L"Traffic signs");
+    EXPECT_TRUE(isListShown());
+
+    set(Signal::u8W1950_status, 1);
+    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning));
+    EXPECT_EQ(shownText("lhs_wrn_line_1_text"), L"Traffic sign recognition");
 }
 
 TEST(WarningInputs, CoverEveryWarningOnce) {
