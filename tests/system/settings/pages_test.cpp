@@ -62,9 +62,12 @@ TEST_F(SettingsPages, TheLimitersToleranceStepsWithinItsRangeAndRepeats) {
     expectSteps(Signal::u8StgDisplayUnitDistanceStatus, Signal::u8StgISAThresholdStatus,
                 Signal::StgIsaThresholdCmd,
                 {{0, 5, L"5", AtUpperLimit, {4}},
-                 {0, 7, L"5", AtUpperLimit, {6}},
+                 {0, 7, L"5", AtUpperLimit, {4}},
+                 {0, 15, L"5", AtUpperLimit, {4}},
+                 {0, 3, L"3", Between, {4, 2}},
                  {2, 7, L"7", Between, {8, 6}},
                  {2, 10, L"10", AtUpperLimit, {9}},
+                 {2, 14, L"10", AtUpperLimit, {9}},
                  {2, 11, L"-", AtLowerLimit, {10}},
                  {2, 0, L"0", AtLowerLimit, {1}}});
 

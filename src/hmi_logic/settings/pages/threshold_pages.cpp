@@ -29,14 +29,17 @@ struct Threshold {
     u8 highest;
 };
 
+// A value above the range is taken as its upper limit, which the page shows and Down steps from.
 Threshold isaThreshold() {
     const bool miles = isDistanceInMiles();
+    const bool known = u8StgISAThresholdStatus != kIsaUnknown;
+    const u8 highest = miles ? kIsaHighestMph : kIsaHighestKmh;
     return {.headline = Text::StgTolerance,
             .command = Signal::StgIsaThresholdCmd,
             .inMiles = miles,
-            .known = u8StgISAThresholdStatus != kIsaUnknown,
-            .value = u8StgISAThresholdStatus,
-            .highest = miles ? kIsaHighestMph : kIsaHighestKmh};
+            .known = known,
+            .value = known ? std::min(u8StgISAThresholdStatus, highest) : u8StgISAThresholdStatus,
+            .highest = highest};
 }
 
 // A value out of range is corrected here, so that the page and the steps agree on it.
