@@ -4,10 +4,10 @@
 namespace design {
 namespace {
 
-constexpr int kSignX = 104;
+constexpr int kSignX = 98;
 constexpr int kSignSize = 28;
-constexpr int kJointX = 252;
-constexpr ReadingStyle kStyle{.width = 130};
+constexpr int kJointX = 270;
+constexpr ReadingStyle kStyle{.width = 156};
 
 constexpr int kDistanceY = 156;
 constexpr int kEconomyY = 204;

@@ -76,6 +76,15 @@ TEST_F(TripComputer, AHoldKeepsItsTripAndThePage) {
     EXPECT_THAT(sent(Signal::TripBResetCmd), ElementsAre(1, 2, 3));
 }
 
+TEST_F(TripComputer, ValuesOfTenCharactersShowWhole) {
+    set({{Signal::u16TripATimeHours, 1234},
+         {Signal::u8TripATimeMinutes, 5},
+         {Signal::u8TripATimeSeconds, 9},
+         {Signal::u32TripADistance, 999'999'999}});
+    EXPECT_EQ(shownText("trip_clk_val_text"), L"1234:05:09");
+    EXPECT_EQ(shownText("trip_dist_val_text"), L"99999999.9");
+}
+
 class FuelEconomy : public ClusterTest {
 protected:
     FuelEconomy() {

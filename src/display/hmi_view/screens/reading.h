@@ -5,7 +5,8 @@
 #include "display/hmi_view/wide_text.h"
 #include "platform/types.h"
 
-using ValueText = WideText<10>;
+// Ten characters are shown, and the terminator takes one more.
+using ValueText = WideText<11>;
 using UnitText = WideText<13>;
 
 // What the vehicle says about a number. Any other status counts as Blank.
