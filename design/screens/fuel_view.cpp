@@ -41,7 +41,7 @@ void averageSign(Group group, const std::string& layoutName, Point centre) {
 
 // The average stands above the bar, and its marker on it; the bar is the economy of the moment.
 void fuelEconomyPage(Group page) {
-    constexpr Point kAverage{244, 172};
+    constexpr Point kAverage{256, 172};
     constexpr Box kBar = centredAt({lhs::kMiddle, 228}, 3 * kEconomyBarFull, 12);
     constexpr int kScaleY = 251;
     constexpr Point kInstant{kAverage.x, 267};
@@ -52,7 +52,7 @@ void fuelEconomyPage(Group page) {
                   {.value = static_cast<int>(PageLayout::InstantValue), .y = -kRiseForInstant}});
     averageSign(upper, kLayout, {kSignX, kAverage.y});
     reading(upper, "eco_cons_avg_val_text", "eco_cons_avg_unt_text", kAverage,
-            {.size = theme::kFontFigure, .width = 118});
+            {.size = theme::kFontFigure, .width = 132});
 
     progressBar(upper, "eco_ife", kEconomyBarFull, kBar);
     arrow(alongScale(upper, "eco_afe", {kBar.width, 0}), {kBar.x, kBar.y - 8}, Heading::Down,
@@ -70,7 +70,7 @@ void fuelEconomyPage(Group page) {
 }
 
 void fuelHistoryPage(Group page) {
-    constexpr Point kAverage{230, 144};
+    constexpr Point kAverage{240, 144};
     constexpr Box kChart{126, 175, 208, kEconomyBarFull};
     constexpr int kBars = 4;
     constexpr int kBarPitch = kChart.width / kBars;
@@ -79,7 +79,7 @@ void fuelHistoryPage(Group page) {
 
     averageSign(page, kLayout, {kChart.x + 10, kAverage.y});
     reading(page, "hist_avg_val_text", "hist_avg_unt_text", kAverage,
-            {.size = theme::kFontLarge, .width = 72});
+            {.size = theme::kFontLarge, .width = 82});
 
     int y = kChart.bottom();
     for (const char* name : kScaleNames) {

@@ -163,4 +163,11 @@ TEST_F(FuelEconomy, AHoldResetsItsOwnPageOnce) {
     EXPECT_THAT(sent(Signal::AverageSpeedResetCmd), ElementsAre(0, 1));
 }
 
+TEST_F(FuelEconomy, TheLargestAverageShowsWhole) {
+    set(Signal::u16FuelAFE, 65535);
+    EXPECT_EQ(shownText("eco_cons_avg_val_text"), L"6553.5");
+    pressLeftPad(Button::Down);
+    EXPECT_EQ(shownText("hist_avg_val_text"), L"6553.5");
+}
+
 } // namespace
