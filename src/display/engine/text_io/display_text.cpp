@@ -47,7 +47,8 @@ std::wstring_view clipToParent(const TextField& field, std::wstring_view text, J
     const bool keepEnd = justify == Justify::KeepEnd;
 
     if (gfxMatIsUpright(node.world)) {
-        // No more characters can fit than of the narrowest letter.
+        // Only a fixed-pitch font can be cut by count. In a proportional one a mark that takes no
+        // room is a character too, so the count of the narrowest letter is no limit.
         const bool fixed = gfxFontIsFixed(field.font());
         const i32 letter = field.measure(fixed ? L"M" : TextField::kNarrowLetter).width;
         const i32 step = gfxMatApplyVectorRounded(node.world, letter, 0).x;
@@ -59,7 +60,6 @@ std::wstring_view clipToParent(const TextField& field, std::wstring_view text, J
         if (fixed) {
             return keep(text, estimate, keepEnd);
         }
-        text = keep(text, std::max(estimate, 1), keepEnd);
     }
     return shorten(text, keepEnd, [&](std::wstring_view candidate) {
         const gfxRect box = gfxTextBounds(field.font(), candidate, node.world);

@@ -12,6 +12,14 @@ constexpr int kFrameWidth = 200;
 const std::wstring kLatin = L"A title that is far too long for its line";
 const std::wstring kArabic = L"ضغط زيت المحرك منخفض، أوقف السيارة بأمان";
 const std::wstring kChinese = L"发动机机油压力过低，请安全停车";
+// Each accent is a character of its own that takes no room.
+const std::wstring kDecomposed = [] {
+    std::wstring text;
+    for (int i = 0; i < 40; ++i) {
+        text += L"i\u0301";
+    }
+    return text;
+}();
 
 // The first and last column that has anything in it.
 std::pair<int, int> inkOf(const sim::Picture& picture) {
@@ -108,14 +116,17 @@ TEST_F(LayoutTest, BothLimitsHoldTogether) {
 }
 
 TEST_F(LayoutTest, ClippingFitsTheTextIntoItsParent) {
-    for (const i32 justify : {0, 5, 7}) {
-        startWith({{L"clip_on", 1}, {L"justify_mode", justify}});
-        setText(kLatin);
-        EXPECT_TRUE(justify == 7 ? kLatin.ends_with(shown()) : kLatin.starts_with(shown()));
-        const auto [first, last] = inkOf(flushed({0, 0, 600, 60}));
-        EXPECT_GE(first, kFrameLeft);
-        EXPECT_LT(last, kFrameLeft + kFrameWidth);
-        EXPECT_GT(last - first, kFrameWidth - 30);
+    for (const std::wstring& text : {kLatin, kDecomposed}) {
+        for (const i32 justify : {0, 5, 7}) {
+            SCOPED_TRACE(testing::Message() << text << ", mode " << justify);
+            startWith({{L"clip_on", 1}, {L"justify_mode", justify}});
+            setText(text);
+            EXPECT_TRUE(justify == 7 ? text.ends_with(shown()) : text.starts_with(shown()));
+            const auto [first, last] = inkOf(flushed({0, 0, 600, 60}));
+            EXPECT_GE(first, kFrameLeft);
+            EXPECT_LT(last, kFrameLeft + kFrameWidth);
+            EXPECT_GT(last - first, kFrameWidth - 30);
+        }
     }
 }
 
