@@ -68,7 +68,7 @@ void scrollToCursor(const TextField& field) {
 
 void enterCursorMode(const TextField& field, CursorMode mode) {
     field.io.cursorMode = static_cast<i16>(mode);
-    bool keepsSelection = field.hasSelection();
+    bool keepsSelection = false;
     switch (mode) {
     case CursorMode::DrawnAtViewStart:
     case CursorMode::ReportedAtViewStart: field.setCursor(field.io.scrollStart); break;
@@ -77,10 +77,9 @@ void enterCursorMode(const TextField& field, CursorMode mode) {
     case CursorMode::DrawnAtTextStart:
     case CursorMode::DrawnAtTextEnd:
         moveCursorTo(field, mode == CursorMode::DrawnAtTextStart ? 0 : field.length());
-        keepsSelection = false;
         break;
-    case CursorMode::None: keepsSelection = false; break;
-    default: break;
+    case CursorMode::None: break;
+    default: keepsSelection = field.hasSelection(); break;
     }
     if (!keepsSelection) {
         field.collapseSelection();

@@ -95,6 +95,32 @@ TEST_F(EditingTest, KeysEditTheText) {
     }
 }
 
+TEST_F(EditingTest, ACursorModeSetsOutWhereItSays) {
+    struct Case {
+        i32 mode;
+        const wchar_t* state;
+        const wchar_t* shown = L"defg";
+        i32 before = 2; // the mode that the field is in until then
+    };
+    const Case cases[] = {
+        {0, L"abcd|efgh"}, {1, L"abc|defgh"},          {2, L"abcd|efgh[", L"defg", 5},
+        {3, L"abcdefg|h"}, {4, L"abc|defgh"},          {5, L"abcd|efgh["},
+        {6, L"abcdefg|h"}, {7, L"|abcdefgh", L"abcd"}, {8, L"abcdefgh|", L"efgh"},
+    };
+    for (const Case& c : cases) {
+        startWith({{L"cursor_mode", c.before},
+                   {L"max_char_count", 4},
+                   {L"scroll_on", 1},
+                   {L"select_on", 1}});
+        press(L"abcdefgh<<<<<>");
+        ASSERT_EQ(state(), L"abcd|efgh[");
+        ASSERT_EQ(shown(), L"defg");
+        set(L"cursor_mode", c.mode);
+        EXPECT_EQ(state(), c.state) << "mode " << c.mode;
+        EXPECT_EQ(shown(), c.shown) << "mode " << c.mode;
+    }
+}
+
 TEST_F(EditingTest, AFinishedTextIsReplacedUnlessAppending) {
     setText(L"old");
     press(L"a");
