@@ -86,7 +86,14 @@ bool scroll(const TextField& field, i32 distance) {
     const bool allTheWay = distance == gfx::kToTheEnd || distance == -gfx::kToTheEnd;
     if (!field.hasCursor() || !io.selectOn) {
         const bool byWord = field.hasCursor() && io.jumpOn && !allTheWay;
-        return gfxTextIoCursorCommand(field, distance, byWord, SelectionMode::None);
+        bool moved = gfxTextIoCursorCommand(field, distance, byWord, SelectionMode::None);
+        if (distance == gfx::kToTheEnd) {
+            // The end was found with the fit of where the text started; a step back and forth
+            // fits it again from there.
+            moved = gfxTextIoCursorCommand(field, -1, false, SelectionMode::None) || moved;
+            moved = gfxTextIoCursorCommand(field, 1, false, SelectionMode::None) || moved;
+        }
+        return moved;
     }
     SelectionMode mode = io.jumpOn ? SelectionMode::ToWordBoundary : SelectionMode::ToCursor;
     if (allTheWay) {

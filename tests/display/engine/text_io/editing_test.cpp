@@ -121,6 +121,15 @@ TEST_F(EditingTest, ACursorModeSetsOutWhereItSays) {
     }
 }
 
+TEST_F(EditingTest, ScrollingToTheEndShowsAllThatFitsThere) {
+    startWith({{L"max_char_count", 5}, {L"scroll_on", 1}, {L"clip_on", 1}});
+    press(L"abcdef");
+    set(L"max_char_count", 0);
+    EXPECT_EQ(shown(), L"bcdef") << "lifting the limit does not scroll";
+    press(L"}");
+    EXPECT_EQ(shown(), L"abcdef");
+}
+
 TEST_F(EditingTest, AFinishedTextIsReplacedUnlessAppending) {
     setText(L"old");
     press(L"a");
