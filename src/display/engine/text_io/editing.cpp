@@ -220,7 +220,10 @@ void enterNumber(const TextField& field, i32 value) {
 bool clearText(const TextField& field) {
     const gfxTextIo& io = field.io;
     const bool showsNothing = io.display.capacity() != 0 && io.display.empty();
-    if (showsNothing && field.length() == 0) {
+    // Deleting at the cursor can empty a text and leave its scroll start beyond the end.
+    const bool atStart = field.string.cursor == 0 && io.scrollStart == 0 &&
+                         io.selectionStart == 0 && io.selectionEnd == 0;
+    if (showsNothing && field.length() == 0 && atStart) {
         return false;
     }
     field.string.text.clear();

@@ -130,6 +130,18 @@ TEST_F(EditingTest, ScrollingToTheEndShowsAllThatFitsThere) {
     EXPECT_EQ(shown(), L"abcdef");
 }
 
+TEST_F(EditingTest, ClearingRewindsAFieldWhoseTextIsAlreadyGone) {
+    startWith({{L"cursor_mode", 2}, {L"max_char_count", 1}, {L"scroll_on", 1}});
+    press(L"ab");
+    set(L"append_on", 1);
+    set(L"append_on", 0);
+    press(L"~~");
+    ASSERT_EQ(state(), L"|");
+    set(L"clear", 1);
+    press(L"x");
+    EXPECT_EQ(shown(), L"x");
+}
+
 TEST_F(EditingTest, AFinishedTextIsReplacedUnlessAppending) {
     setText(L"old");
     press(L"a");
