@@ -45,6 +45,7 @@ bool endText(const TextField& field) {
 
 void eraseAtCursor(const TextField& field) {
     field.string.text.erase(field.cursor(), 1);
+    field.io.scrollStart = field.clamped(field.io.scrollStart);
     field.collapseSelection();
 }
 
@@ -220,7 +221,7 @@ void enterNumber(const TextField& field, i32 value) {
 bool clearText(const TextField& field) {
     const gfxTextIo& io = field.io;
     const bool showsNothing = io.display.capacity() != 0 && io.display.empty();
-    // Deleting at the cursor can empty a text and leave its scroll start beyond the end.
+    // A design may leave positions behind an empty text; clearing puts them back at its start.
     const bool atStart = field.string.cursor == 0 && io.scrollStart == 0 &&
                          io.selectionStart == 0 && io.selectionEnd == 0;
     if (showsNothing && field.length() == 0 && atStart) {

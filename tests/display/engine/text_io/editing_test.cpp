@@ -130,14 +130,24 @@ TEST_F(EditingTest, ScrollingToTheEndShowsAllThatFitsThere) {
     EXPECT_EQ(shown(), L"abcdef");
 }
 
-TEST_F(EditingTest, ClearingRewindsAFieldWhoseTextIsAlreadyGone) {
+TEST_F(EditingTest, DeletingKeepsTheScrollStartWithinTheText) {
     startWith({{L"cursor_mode", 2}, {L"max_char_count", 1}, {L"scroll_on", 1}});
     press(L"ab");
     set(L"append_on", 1);
     set(L"append_on", 0);
     press(L"~~");
     ASSERT_EQ(state(), L"|");
+    EXPECT_EQ(field().io.scrollStart, 0);
+    press(L"x");
+    EXPECT_EQ(shown(), L"x");
+}
+
+TEST_F(EditingTest, ClearingRewindsAFieldWhoseTextIsAlreadyGone) {
+    startWith({{L"cursor_mode", 2}, {L"max_char_count", 1}, {L"scroll_on", 1}});
+    // As a design may leave it: nothing to show, yet positions behind the end.
+    field().io.scrollStart = 2;
     set(L"clear", 1);
+    EXPECT_EQ(field().io.scrollStart, 0);
     press(L"x");
     EXPECT_EQ(shown(), L"x");
 }
