@@ -107,6 +107,7 @@ void HmiLogicTaskStep() {
         drainQueue();
     }
     serveTimers(events);
+    hmi_system_model_run_requested_reevaluate();
 }
 
 [[noreturn]] void HmiGfxInitTaskEntry() {

@@ -14,6 +14,8 @@
 #include "hmi_logic/warnings/interactive_warnings_chart.h"
 #include "hmi_logic/warnings/warning_display_chart.h"
 
+#include <utility>
+
 using namespace system_chart;
 
 namespace {
@@ -93,6 +95,14 @@ void hmi_system_model_event(SystemEvent event) {
         HmiRefreshCompassOdoDte();
         break;
     default: chart.broadcast(event); break;
+    }
+}
+
+void hmi_system_model_request_reevaluate() { state.reevaluateRequested = true; }
+
+void hmi_system_model_run_requested_reevaluate() {
+    if (std::exchange(state.reevaluateRequested, false)) {
+        hmi_system_model_event(SystemEvent::Reevaluate);
     }
 }
 

@@ -16,6 +16,11 @@ void hmi_system_model_initialize();
 void hmi_system_model_gateway();
 void hmi_system_model_event(SystemEvent event);
 
+// A change made while the chart is in the middle of changing a page cannot be re-evaluated at once;
+// this asks for the re-evaluation that the logic task then runs at the end of its step.
+void hmi_system_model_request_reevaluate();
+void hmi_system_model_run_requested_reevaluate();
+
 // Opens a page of the left-hand menu, or a screen of the infotainment area.
 void hmi_system_model_event_5(LeftPage page);
 void hmi_system_model_event_94(InfotainmentScreen screen);

@@ -182,6 +182,10 @@ bool stg_GetResumeLastMenu() { return resumeLastMenu; }
 void stg_OpenMenu() {
     const MenuPlace place = resumeLastMenu ? stg_RestoreLastPage() : MenuPlace{stStgMenuRoot};
     setCurrentMenu(place.menu);
+    if (tsrMenuOpen) {
+        // The system chart is opening the page, so the warnings look again once it has.
+        hmi_system_model_request_reevaluate();
+    }
     stStgMenuLastItem = place.itemData;
     stg_BuildVisibleItems();
     startAtTop();

@@ -242,6 +242,17 @@ TEST_F(TrafficSignWarning, ComesOverItsMenuReachedByTheRememberedPage) {
     EXPECT_EQ(shownText("lhs_wrn_line_1_text"), L"Traffic sign recognition");
 }
 
+TEST_F(TrafficSignWarning, ComesAtOnceOverItsRememberedPageWhenAlreadyRaised) {
+    set({{Signal::u8LastActiveScreenStatus, static_cast<u32>(LeftPage::DriverAssist)},
+         {Signal::u8LastDriverPageStatus, 1}});
+    set(Signal::u8W1950_status, 1);
+    start();
+    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning)) << "on the resumed page";
+    pressLeftPad(Button::Left);
+    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning)) << "on the list";
+    EXPECT_EQ(shownText("lhs_wrn_line_1_text"), L"Traffic sign recognition");
+}
+
 TEST(WarningInputs, CoverEveryWarningOnce) {
     std::multiset<WrnId> ids;
     for (const Input& input : kInputs) {

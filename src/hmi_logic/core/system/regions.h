@@ -68,6 +68,7 @@ struct State {
     std::array<std::array<ButtonState, kButtonCount>, 2> buttons{};
 
     bool introArmed = false;
+    bool reevaluateRequested = false; // for the end of the logic task's step
 };
 
 inline State state;
