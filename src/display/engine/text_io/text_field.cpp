@@ -34,6 +34,10 @@ void TextField::write(std::wstring_view characters) const {
     if (position + characters.size() <= kMaxTextLength &&
         string.text.replace(position, length() - position, characters)) {
         setCursor(length());
+        // The text now ends here, and whatever lay behind it has gone.
+        io.scrollStart = clamped(io.scrollStart);
+        io.selectionStart = clamped(io.selectionStart);
+        io.selectionEnd = clamped(io.selectionEnd);
     }
 }
 

@@ -142,6 +142,28 @@ TEST_F(EditingTest, DeletingKeepsTheScrollStartWithinTheText) {
     EXPECT_EQ(shown(), L"x");
 }
 
+TEST_F(EditingTest, WritingAtTheCursorKeepsPositionsWithinTheText) {
+    // The text is scrolled past a cursor that was left near its start.
+    startWith({{L"cursor_mode", 2}, {L"max_char_count", 4}, {L"scroll_on", 1}});
+    press(L"abcdefgh{>");
+    set(L"cursor_mode", 0);
+    press(L"}");
+    set(L"scroll_on", 0);
+    press(L"x");
+    EXPECT_EQ(field().text(), L"ax");
+    EXPECT_LE(field().io.scrollStart, 2);
+    press(L"y");
+    EXPECT_EQ(shown(), L"y");
+
+    // A routed character ends the text at the cursor, inside the selection.
+    startWith({{L"cursor_mode", 2}, {L"select_on", 1}});
+    press(L"abcdef<<<");
+    ASSERT_EQ(state(), L"abc|def[");
+    set(L"text", L'x');
+    EXPECT_EQ(field().text(), L"abcx");
+    EXPECT_LE(field().io.selectionStart, 4);
+}
+
 TEST_F(EditingTest, ClearingRewindsAFieldWhoseTextIsAlreadyGone) {
     startWith({{L"cursor_mode", 2}, {L"max_char_count", 1}, {L"scroll_on", 1}});
     // As a design may leave it: nothing to show, yet positions behind the end.
