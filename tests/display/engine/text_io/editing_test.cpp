@@ -130,7 +130,8 @@ TEST_F(EditingTest, ScrollingToTheEndShowsAllThatFitsThere) {
     EXPECT_EQ(shown(), L"abcdef");
 }
 
-TEST_F(EditingTest, DeletingKeepsTheScrollStartWithinTheText) {
+TEST_F(EditingTest, CuttingTheTextKeepsPositionsWithinIt) {
+    // Deleting empties a text that was scrolled.
     startWith({{L"cursor_mode", 2}, {L"max_char_count", 1}, {L"scroll_on", 1}});
     press(L"ab");
     set(L"append_on", 1);
@@ -140,10 +141,8 @@ TEST_F(EditingTest, DeletingKeepsTheScrollStartWithinTheText) {
     EXPECT_EQ(field().io.scrollStart, 0);
     press(L"x");
     EXPECT_EQ(shown(), L"x");
-}
 
-TEST_F(EditingTest, WritingAtTheCursorKeepsPositionsWithinTheText) {
-    // The text is scrolled past a cursor that was left near its start.
+    // Writing ends a text that is scrolled past a cursor left near its start.
     startWith({{L"cursor_mode", 2}, {L"max_char_count", 4}, {L"scroll_on", 1}});
     press(L"abcdefgh{>");
     set(L"cursor_mode", 0);
