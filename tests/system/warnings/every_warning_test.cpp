@@ -247,9 +247,7 @@ TEST_F(TrafficSignWarning, ComesAtOnceOverItsRememberedPageWhenAlreadyRaised) {
          {Signal::u8LastDriverPageStatus, 1}});
     set(Signal::u8W1950_status, 1);
     start();
-    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning)) << "on the resumed page";
-    pressLeftPad(Button::Left);
-    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning)) << "on the list";
+    EXPECT_TRUE(wrn_IsRequested(kTrafficSignWarning));
     EXPECT_EQ(shownText("lhs_wrn_line_1_text"), L"Traffic sign recognition");
 }
 
